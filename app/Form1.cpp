@@ -1,15 +1,307 @@
 #include "app/Form1.h"
 
+#include "app/links.h"
+#include "core/errors.h"
+#include "core/numbers.h"
+#include "core/paths.h"
+#include "core/records.h"
+#include "platform/services.h"
+
+#include <QGridLayout>
+
+#include <algorithm>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 namespace hz {
 
-Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("法人税の目次")) {}
+namespace {
 
-void Form1::setupUi(QWidget *window) {
-    window->resize(640, 480);
-    new QVBoxLayout(window);
+// Steps of the company chains that reach the schedule windows. Each window's work fills in its own steps.
+namespace scheduleWindows {
+// The code into the company-code box of every schedule window, and Schedule 1's interim box emptied.
+void takeOpenedCode(const QString &code) { (void)code; }
+// The data buttons of the schedule windows, in the order the company is loaded.
+void pressDataButtons() {}
+// The code again into Schedule 1 before the computes.
+void takeScheduleOneCode(const QString &code) { (void)code; }
+// Schedule 4 compute, then Schedule 1 compute.
+void pressSchedule4And1Computes() {}
+void showSchedule1() {}
+void pressSchedule5_1Compute() {}
+void pressSchedule1Compute() {}
+// openSchedule1: Schedule 4 compute, Schedule 1 data and compute.
+void pressSchedule1Refresh() {}
+// The bulk input's "クリア", which the exit presses.
+void clearBulkInput() {}
+} // namespace scheduleWindows
+
+} // namespace
+
+Form1::Form1() : Form(QStringLiteral("Form1"), QStringLiteral("法人税の目次")) {
+    List1.onClick([this] { List1_Click(); });
+    Command1.onClick([this] { Command1_Click(); });
+    Command2.onClick([this] { Command2_Click(); });
+    Command4.onClick([this] { Command4_Click(); });
+    Command5.onClick([this] { Command5_Click(); });
+    Command6.onClick([this] { Command6_Click(); });
+    Command7.onClick([this] { Command7_Click(); });
+    Command8.onClick([this] { Command8_Click(); });
+    Command9.onClick([this] { Command9_Click(); });
+    Command10.onClick([this] { Command10_Click(); });
+    Command11.onClick([this] { Command11_Click(); });
+    Command12.onClick([this] { Command12_Click(); });
+    Command13.onClick([this] { Command13_Click(); });
+    Command14.onClick([this] { Command14_Click(); });
+    Command15.onClick([this] { Command15_Click(); });
+    Command16.onClick([this] { Command16_Click(); });
+    Command17.onClick([this] { Command17_Click(); });
+    Command18.onClick([this] { Command18_Click(); });
+    Command19.onClick([this] { Command19_Click(); });
+    Command20.onClick([this] { Command20_Click(); });
+    Command21.onClick([this] { Command21_Click(); });
+    Command22.onClick([this] { Command22_Click(); });
+    Command23.onClick([this] { Command23_Click(); });
+    Command24.onClick([this] { Command24_Click(); });
+    Command25.onClick([this] { Command25_Click(); });
+    Command26.onClick([this] { Command26_Click(); });
+    Command27.onClick([this] { Command27_Click(); });
 }
+
+void Form1::setupUi(QWidget *w) {
+    w->resize(900, 560);
+    auto *top = new QVBoxLayout(w);
+
+    // The open company: code, name and business year.
+    auto *company = new QGridLayout;
+    Label1.create(w, QStringLiteral("会社コード"));
+    Label2.create(w, QStringLiteral("会社名"));
+    company->addWidget(Label1.widget(), 0, 0);
+    auto *code = Text1.create(w);
+    code->setMaximumWidth(80);
+    company->addWidget(code, 0, 1);
+    company->addWidget(Label2.widget(), 0, 2);
+    auto *name = Text2.create(w);
+    name->setMinimumWidth(260);
+    company->addWidget(name, 0, 3, 1, 7);
+    auto addPeriod = [&](int row, TextBox &label, const QString &caption, TextBox &y, TextBox &m, TextBox &d) {
+        auto *l = label.create(w, caption);
+        l->setReadOnly(true);
+        l->setFrame(false);
+        l->setFocusPolicy(Qt::NoFocus);
+        l->setStyleSheet(QStringLiteral("background: transparent;"));
+        l->setMaximumWidth(60);
+        company->addWidget(l, row, 2);
+        int col = 3;
+        for (TextBox *box : {&y, &m, &d}) {
+            auto *e = box->create(w);
+            e->setMaximumWidth(50);
+            e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            company->addWidget(e, row, col++);
+        }
+    };
+    addPeriod(1, Text10, QStringLiteral("自平成"), Text13, Text14, Text15);
+    addPeriod(2, Text16, QStringLiteral("至平成"), Text17, Text18, Text19);
+    company->setColumnStretch(9, 1);
+    top->addLayout(company);
+    Text3.create(w)->hide();
+
+    auto *body = new QHBoxLayout;
+    auto *list = List1.create(w);
+    list->setMinimumWidth(340);
+    body->addWidget(list, 1);
+
+    auto *buttons = new QVBoxLayout;
+    auto frame = [&](Frame &f, const QString &caption, std::initializer_list<std::pair<Button *, QString>> items,
+                     int columns) {
+        auto *box = f.create(w, caption);
+        auto *grid = new QGridLayout(box);
+        int i = 0;
+        for (const auto &[button, text] : items) {
+            auto *b = button->create(box, text);
+            b->setMinimumWidth(std::max(140, b->sizeHint().width() + 12));
+            grid->addWidget(b, i / columns, i % columns);
+            ++i;
+        }
+        buttons->addWidget(box);
+    };
+    frame(Frame1, QStringLiteral("会社"),
+          {{&Command2, QStringLiteral("会社呼出")},
+           {&Command1, QStringLiteral("会社登録")},
+           {&Command9, QStringLiteral("会社コードクリア")},
+           {&Command19, QStringLiteral("一 括入 力")},
+           {&Command13, QStringLiteral("データ")},
+           {&Command16, QStringLiteral("法人税の目次")}},
+          3);
+    frame(Frame2, QStringLiteral("別表"),
+          {{&Command12, QStringLiteral("別表一")},
+           {&Command4, QStringLiteral("別表二")},
+           {&Command5, QStringLiteral("別表四")},
+           {&Command6, QStringLiteral("別五（一）")},
+           {&Command15, QStringLiteral("資本積立")},
+           {&Command7, QStringLiteral("別五（二）")},
+           {&Command14, QStringLiteral("五（二）２")},
+           {&Command8, QStringLiteral("別表六外")},
+           {&Command23, QStringLiteral("税率の設定")}},
+          3);
+    frame(Frame3, QStringLiteral("その他"),
+          {{&Command18, QStringLiteral("印  刷")},
+           {&Command27, QStringLiteral("プリンタの変更")},
+           {&Command26, QStringLiteral("初めて使う場合の注意書")},
+           {&Command22, QStringLiteral("使用上の注意")},
+           {&Command20, QStringLiteral("サポートセンターへ接続")},
+           {&Command24, QStringLiteral("メールを出す")},
+           {&Command25, QStringLiteral("Zevaziのホームページ")},
+           {&Command10, QStringLiteral("ファイル閉鎖")},
+           {&Command11, QStringLiteral("終　了")}},
+          3);
+    // The refresh is pressed by "法人税の目次"; the old print button and Schedule 11 are kept out of sight.
+    Command17.create(w, QStringLiteral("法人税の目次"))->hide();
+    Command3.create(w, QStringLiteral("印　刷"))->hide();
+    Command21.create(w, QStringLiteral("別表十一"))->hide();
+    buttons->addStretch(1);
+    body->addLayout(buttons);
+    top->addLayout(body, 1);
+}
+
+void Form1::Form_Load() {
+    press(Command16);
+    // The terms-of-use check comes with its window.
+}
+
+void Form1::Form_QueryUnload(bool &, int unloadMode) {
+    if (unloadMode == 0) {
+        beep();
+        endProgram();
+    }
+}
+
+QString companyListItem(const CompanyProfileRecord &rec) {
+    return (rec.companyCode < 100 ? QStringLiteral("0") : QString()) + plain(rec.companyCode) +
+           QStringLiteral(" : ") + rec.companyName + QStringLiteral("  [平成") + plain(rec.periodStartYear) + u'.' +
+           plain(rec.periodStartMonth) + u'.' + plain(rec.periodStartDay) + u']';
+}
+
+void Form1::Command17_Click() {
+    List1.clear();
+    for (int code = 1; code <= 999; ++code) {
+        // Probing first keeps the refresh quick where most codes are free.
+        if (!fileExists(profilePath(code)))
+            continue;
+        try {
+            CompanyProfileRecord rec;
+            readProfile(code, rec, 19);
+            List1.addItem(companyListItem(rec));
+        } catch (const Error &) {
+            // A profile that cannot be read leaves that code out of the list.
+        }
+    }
+}
+
+void Form1::Command16_Click() {
+    List1.clear();
+    show();
+    press(Command17);
+}
+
+void showMenu() { form1().show(); }
+void backToMenu() { press(form1().Command16); }
+
+void Form1::List1_Click() {
+    const QString first3 = List1.itemText(List1.listIndex()).left(3);
+    Text1.setText(fmtAmount(std::int64_t(toWhole(first3))));
+    press(Command2);
+}
+
+void Form1::Command2_Click() {
+    try {
+        const std::int32_t code = toWhole(Text1.text());
+        // The profile is read before anything else changes, so a company that cannot be opened leaves every
+        // window as it was.
+        CompanyProfileRecord rec;
+        readProfile(code, rec, 16);
+        currentCode = code;
+        scheduleWindows::takeOpenedCode(plain(code));
+        profile = rec;
+        Text2.setText(rec.companyName);
+        Text13.setText(plain(rec.periodStartYear));
+        Text14.setText(plain(rec.periodStartMonth));
+        Text15.setText(plain(rec.periodStartDay));
+        Text17.setText(plain(rec.periodEndYear));
+        Text18.setText(plain(rec.periodEndMonth));
+        Text19.setText(plain(rec.periodEndDay));
+        scheduleWindows::pressDataButtons();
+        currentCode = toWhole(Text1.text());
+        scheduleWindows::takeScheduleOneCode(plain(currentCode));
+        scheduleWindows::pressSchedule4And1Computes();
+        scheduleWindows::showSchedule1();
+        scheduleWindows::pressSchedule5_1Compute();
+        press(Command12);
+        scheduleWindows::pressSchedule5_1Compute();
+        scheduleWindows::pressSchedule1Compute();
+    } catch (const Error &e) {
+        actionErrorBox(e, QStringLiteral("会社呼出"));
+        Text1.setText(QString());
+        Text2.setText(QString());
+    }
+}
+
+void Form1::Command12_Click() {
+    try {
+        currentCode = toWhole(Text1.text());
+        scheduleWindows::takeScheduleOneCode(plain(currentCode));
+        scheduleWindows::pressSchedule1Refresh();
+        scheduleWindows::showSchedule1();
+    } catch (const Error &e) {
+        actionErrorBox(e, QStringLiteral("別表一"));
+    }
+}
+
+void Form1::Command9_Click() {
+    Text1.setText(QString());
+    Text2.setText(QString());
+}
+
+void Form1::Command10_Click() {
+    closeSharedHandle();
+    beep();
+}
+
+void Form1::Command11_Click() {
+    beep();
+    // The clean-up may fail (no scratch folder, a file left in it); the program ends all the same.
+    try {
+        scheduleWindows::clearBulkInput();
+    } catch (const Error &) {
+    }
+    try {
+        removeFolder(dataroot::temp);
+    } catch (const Error &) {
+    }
+    endProgram();
+}
+
+// Navigation to windows that come with later work does nothing until they exist.
+void Form1::Command1_Click() {}
+void Form1::Command4_Click() {}
+void Form1::Command5_Click() {}
+void Form1::Command6_Click() {}
+void Form1::Command7_Click() {}
+void Form1::Command8_Click() {}
+void Form1::Command13_Click() {}
+void Form1::Command14_Click() {}
+void Form1::Command15_Click() {}
+void Form1::Command18_Click() {}
+void Form1::Command19_Click() {}
+void Form1::Command21_Click() {}
+void Form1::Command22_Click() {}
+void Form1::Command23_Click() {}
+void Form1::Command26_Click() {}
+void Form1::Command27_Click() {}
+
+void Form1::Command20_Click() { links::open(links::supportForum); }
+void Form1::Command24_Click() { links::open(links::mailTarget(links::mailAddress)); }
+void Form1::Command25_Click() { links::open(links::homePage); }
 
 Form1 &form1() { return loadedForm<Form1>(); }
 
