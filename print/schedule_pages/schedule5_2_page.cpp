@@ -1,6 +1,7 @@
 #include "print/pages.h"
 
 #include "core/numbers.h"
+#include "schedules/more/schedule5_2.h"
 
 #include <array>
 #include <span>
@@ -334,16 +335,16 @@ void drawReserve(Page &page) {
     page.rightAlignedAmount(left, 248, v[68], leftCell); // 32 損金の額に算入した納税充当金
     page.rightAlignedAmount(left, 260, v[68], leftCell); // 34 計 (32) + (33); nothing is added on 33
     page.rightAlignedAmount(left, 266, v[69], leftCell); // 35 法人税等の額, as the data load computed it
-    // 37 その他 損金算入のもの takes the whole ③ of 事業税 計 and of every other tax line.
-    std::int32_t other = v[21];
-    for (int e : {15, 27, 33, 39, 45, 51, 57, 63})
-        other = add(other, v[e]);
-    const std::int32_t additions = add(v[68], v[67]);   // (31) + (34)
-    const std::int32_t withdrawals = add(v[69], other); // 41 計 (35) + ... + (40)
-    v[70] = sub(additions, withdrawals);                // 42 差引計, 44 期末納税充当金
-    page.rightAlignedAmount(left, 278, other, leftCell);         // 37
-    page.rightAlignedAmount(right, 260, withdrawals, rightCell); // 41
-    page.rightAlignedAmount(right, 266, v[70], rightCell);       // 42
+    // The other withdrawals on the lines their captions name: 36 the 事業税 (20の③), 37 the other deductible
+    // taxes (③ of lines 21 to 24), 38 the non-deductible ones (③ of lines 25 to 30).
+    const OtherTaxWithdrawals other = otherTaxWithdrawals(v);
+    const std::int32_t withdrawals = provisionDrawDown(v); // 41 計 (35) + ... + (40)
+    computeProvision(v); // 42 差引計 = (31) + (34) − (41), 44 期末納税充当金
+    page.rightAlignedAmount(left, 272, other.enterprise, leftCell);      // 36
+    page.rightAlignedAmount(left, 278, other.deductible, leftCell);      // 37
+    page.rightAlignedAmount(right, 242, other.nonDeductible, rightCell); // 38
+    page.rightAlignedAmount(right, 260, withdrawals, rightCell);         // 41
+    page.rightAlignedAmount(right, 266, v[70], rightCell);               // 42
     // 44 = (42) + (43); nothing is added on 43. In the row of line 37's figure: 1 mm higher, it would stand on the
     // rule at 276.
     page.rightAlignedAmount(right, 278, v[70], rightCell);

@@ -312,6 +312,14 @@ void Form14::pushFigures() {
 
     // Each figure below goes into the column it was loaded from; the copy into the row's other column follows
     // only a figure the user changed, so that a split the schedule holds survives every opening.
+    // Last year's taxes paid this year were unpaid at the year's start: a payment typed here is also its 前期
+    // row's ①, so that the row closes at 0 rather than below it.
+    const std::pair<int, TextBox *> previousYear[] = {{bulk::previousCorporateTax, &form7().Text11},
+                                                      {bulk::previousPrefecturalTax, &form7().Text43},
+                                                      {bulk::previousMunicipalTax, &form7().Text63}};
+    for (const auto &[figure, unpaidAtStart] : previousYear)
+        if (changed(figure))
+            unpaidAtStart->setText(F(figure));
     form7().Text15.setText(F(bulk::previousCorporateTax));
     form7().Text47.setText(F(bulk::previousPrefecturalTax));
     form7().Text67.setText(F(bulk::previousMunicipalTax));

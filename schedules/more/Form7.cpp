@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace hz {
 
 namespace {
@@ -54,6 +56,19 @@ void emptyBoxes(std::initializer_list<TextBox *> boxes) {
 
 // A ⑤ button's copy: the amount the source shows (0 when it shows none), as plain digits.
 void copyPlain(TextBox &from, TextBox &to) { to.setText(plain(readBoxOrZero(from.text()))); }
+
+// The 確定 rows' ② as 別表一's record holds them; nothing while the company has no such record, or one that cannot
+// be read (said once in the action, under this window's title). A figure beyond 32 bits is the record's failure.
+std::optional<Schedule5_2FinalTaxes> savedFinalTaxes(std::int32_t code) {
+    Schedule5_2FinalTaxes taxes;
+    if (readRecordOrSay(schedule1Path(code), kTitle, [&] {
+            Schedule1Record s1;
+            readSchedule1(code, s1);
+            taxes = finalTaxesOf(s1);
+        }) != RecordRead::read)
+        return std::nullopt;
+    return taxes;
+}
 } // namespace
 
 Form7::Form7() : Form(QStringLiteral("Form7"), kTitle) {
@@ -182,6 +197,12 @@ void Form7::Command19_Click() {
             if (TextBox *b = cellBox(taxGridCell(r, c)))
                 cellAt(cells, taxGridCell(r, c)) = readBoxOrZero(b->text());
     }
+    // 別表一's taxes of the year, whatever the boxes were last given; a user's figure counts only while 別表一 has
+    // no record to say them.
+    if (const auto taxes = savedFinalTaxes(code)) {
+        setFinalTaxes(cells, *taxes);
+        showFinalTaxes();
+    }
 
     auto show = [&](std::initializer_list<int> shown) {
         for (int k : shown)
@@ -268,12 +289,26 @@ void Form7::Command20_Click() {
     if (readTaxRatesOrSay(rates, &hold) != RecordRead::read)
         return;
     Schedule5_2Cells saved{};
-    if (hold.load(schedule5_2Path(code), kTitle, [&] { saved = readSchedule5_2File(code); }) != RecordRead::read)
+    const RecordRead own = hold.load(schedule5_2Path(code), kTitle, [&] { saved = readSchedule5_2File(code); });
+    if (own == RecordRead::unreadable)
         return;
-    cells = saved;
-    for (int k = 1; k <= 78; ++k)
-        if (TextBox *b = cellBox(k))
-            b->setText(fmtAmount(cellAt(cells, k)));
+    if (own == RecordRead::read) {
+        cells = saved;
+        for (int k = 1; k <= 78; ++k)
+            if (TextBox *b = cellBox(k))
+                b->setText(fmtAmount(cellAt(cells, k)));
+    }
+    // Also in the company's first year, before this window saved anything.
+    if (const auto taxes = savedFinalTaxes(code)) {
+        setFinalTaxes(cells, *taxes);
+        showFinalTaxes();
+    }
+}
+
+void Form7::showFinalTaxes() {
+    Text24.setText(fmtAmount(cellAt(cells, 14)));
+    Text86.setText(fmtAmount(cellAt(cells, 44)));
+    Text76.setText(fmtAmount(cellAt(cells, 68)));
 }
 
 void Form7::Command21_Click() { showMenu(); }

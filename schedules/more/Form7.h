@@ -103,6 +103,9 @@ protected:
     void setupUi(QWidget *window) override;
 
 private:
+    // The 確定 rows' ② from the cells.
+    void showFinalTaxes();
+
     std::array<TextBox *, 79> cellBoxes_{}; // by cell number
 };
 

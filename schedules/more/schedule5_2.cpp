@@ -116,6 +116,17 @@ std::int32_t schedule5_2Reversal(const Schedule5_2Cells &c) {
     return add(add(cellAt(c, 51), cellAt(c, 21)), cellAt(c, 75));
 }
 
+Schedule5_2FinalTaxes finalTaxesOf(const Schedule1Record &s1) {
+    // The local taxes are doubles holding whole yen.
+    return {std::max(s1.A(5), 0), roundHalfEven(s1.C(10)), roundHalfEven(s1.D(9))};
+}
+
+void setFinalTaxes(Schedule5_2Cells &cells, const Schedule5_2FinalTaxes &t) {
+    cellAt(cells, taxGridCell(s52::corporateFinal, 2)) = t.corporate;
+    cellAt(cells, taxGridCell(s52::prefecturalFinal, 2)) = t.prefectural;
+    cellAt(cells, taxGridCell(s52::municipalFinal, 2)) = t.municipal;
+}
+
 QString schedule5_2Part2Path(std::int32_t companyCode) {
     return companyPath(QStringLiteral("c:\\法人税\\別表\\1053"), companyCode);
 }
@@ -150,12 +161,21 @@ void computeOtherTaxRows(Schedule5_2Part2Values &v, int firstRow, int lastRow) {
         v[taxGridCell(row, 6)] = part2UnpaidAtEnd(v, row);
 }
 
+OtherTaxWithdrawals otherTaxWithdrawals(const Schedule5_2Part2Values &v) {
+    auto sumOf = [&v](std::initializer_list<int> cells) {
+        std::int32_t sum = 0;
+        for (int k : cells)
+            sum = add(sum, v[k]);
+        return sum;
+    };
+    // Row 3, 事業税 計, already holds rows 1 and 2.
+    return {v[15], sumOf({21, 27, 33, 39}), sumOf({45, 51, 57, 63})};
+}
+
 std::int32_t provisionDrawDown(const Schedule5_2Part2Values &v) {
-    // ③ 充当金崩し of rows 3-11; row 3 already holds rows 1 and 2.
-    std::int32_t d = v[21];
-    for (int k : {15, 27, 33, 39, 45, 51, 57, 63})
-        d = add(d, v[k]);
-    return add(v[s52p2::provisionReversal], d);
+    const OtherTaxWithdrawals o = otherTaxWithdrawals(v);
+    // 41 = 35 法人税等 + 36 + 37 + 38
+    return add(add(add(v[s52p2::provisionReversal], o.enterprise), o.deductible), o.nonDeductible);
 }
 
 void computeProvision(Schedule5_2Part2Values &v) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "schedules/core/schedule1.h"
+
 #include <QString>
 
 #include <array>
@@ -67,6 +69,18 @@ Schedule5_2Unpaid schedule5_2Unpaid(const Schedule5_2Cells &cells);
 // The tax provision drawn down for the three taxes: 計 ③ of each.
 std::int32_t schedule5_2Reversal(const Schedule5_2Cells &cells);
 
+// ② 当期発生額 of the three 確定 rows: the year's taxes as 別表一 saved them. 別表一 computes them, so they are
+// taken from its record every time, never from what a box was last given.
+struct Schedule5_2FinalTaxes {
+    std::int32_t corporate = 0;   // 法人税: 確定法人税額 A5 when above 0; a refund is no tax that arose
+    std::int32_t prefectural = 0; // 県民税: 申告納付額計 C10
+    std::int32_t municipal = 0;   // 市民税: 申告納付額計 D9
+};
+// Error::overflow() when a figure leaves 32 bits.
+Schedule5_2FinalTaxes finalTaxesOf(const Schedule1Record &schedule1);
+// Cells 14, 44 and 68.
+void setFinalTaxes(Schedule5_2Cells &cells, const Schedule5_2FinalTaxes &taxes);
+
 // ---- 別表五（二）の２, the second window ----
 
 // Indexed by cell number: [1]-[70] the record's cells, [71]-[73] and [76] the total's working cells.
@@ -96,6 +110,16 @@ void writeSchedule5_2Part2File(std::int32_t companyCode, const Schedule5_2Part2R
 void computeEnterpriseTaxRows(Schedule5_2Part2Values &v);
 // ⑥ = ② + ① − ③ − ④ − ⑤ of rows first to last (4-11).
 void computeOtherTaxRows(Schedule5_2Part2Values &v, int firstRow, int lastRow);
+
+// The provision drawn down for the taxes other than the corporate and inhabitant ones, by the reserve line that
+// names each: 36 事業税 (計 ③, row 3), 37 the other deductible taxes (③ of rows 4-7), 38 the non-deductible ones
+// (③ of rows 8-11). Error::overflow() beyond 32 bits.
+struct OtherTaxWithdrawals {
+    std::int32_t enterprise = 0;
+    std::int32_t deductible = 0;
+    std::int32_t nonDeductible = 0;
+};
+OtherTaxWithdrawals otherTaxWithdrawals(const Schedule5_2Part2Values &v);
 
 // The provision drawn down this year (the ③ cells of rows 3-11 and cell 69) and, stored in v, 期末.
 std::int32_t provisionDrawDown(const Schedule5_2Part2Values &v);

@@ -179,14 +179,16 @@ std::map<std::pair<double, double>, QString> reserveAmounts(const PrintJobLog &j
     return out;
 }
 
-TEST_F(Schedule5_2PageTest, ReserveBlockWithdrawsTheOtherTaxesAndRewritesTheReserveAtTheEnd) {
+TEST_F(Schedule5_2PageTest, ReserveBlockWithdrawsTheOtherTaxesOnTheirLinesAndRewritesTheReserveAtTheEnd) {
     auto &v = data.schedule5_2Part2Cells;
     v[67] = 500000; // 期首納税充当金
     v[68] = 800000; // 損金の額に算入した納税充当金
     v[69] = 450000; // 法人税等
     v[15] = 120000; // ③ of 事業税 計
-    v[21] = 1000;   // ③ of 利子税
-    v[63] = 5000;   // ③ of line 30, a non-deductible one
+    v[21] = 1000;   // ③ of 利子税, deductible
+    v[39] = 2000;   // ③ of 消費税, deductible
+    v[45] = 3000;   // ③ of 加算税, non-deductible
+    v[63] = 5000;   // ③ of line 30, non-deductible
     v[3] = 777;     // ③ of 事業税 前期 is inside 計, not added again
     v[70] = 999;    // a stale stored value
     const PrintJobLog job = record();
@@ -195,13 +197,15 @@ TEST_F(Schedule5_2PageTest, ReserveBlockWithdrawsTheOtherTaxesAndRewritesTheRese
         {{106, 247}, "800,000"}, // 32
         {{106, 259}, "800,000"}, // 34 = 32 + 33
         {{106, 265}, "450,000"}, // 35
-        {{106, 277}, "126,000"}, // 37 = ③ of lines 20 to 30
-        {{190, 259}, "576,000"}, // 41 = 35 + 37
-        {{190, 265}, "724,000"}, // 42 = 31 + 34 − 41
-        {{190, 277}, "724,000"}, // 44 = 42, in the row of 37: 1 mm higher it would stand on the rule at 276
+        {{106, 271}, "120,000"}, // 36 = 20の③
+        {{106, 277}, "3,000"},   // 37 = ③ of lines 21 to 24
+        {{190, 241}, "8,000"},   // 38 = ③ of lines 25 to 30
+        {{190, 259}, "581,000"}, // 41 = 35 + 36 + 37 + 38
+        {{190, 265}, "719,000"}, // 42 = 31 + 34 − 41
+        {{190, 277}, "719,000"}, // 44 = 42, in the row of 37: 1 mm higher it would stand on the rule at 276
     };
     EXPECT_EQ(reserveAmounts(job), want);
-    EXPECT_EQ(v[70], 724000);
+    EXPECT_EQ(v[70], 719000);
     EXPECT_TRUE(job.ended());
 }
 
