@@ -145,7 +145,8 @@ TEST_F(ConfirmedTaxes, FirstStepsPrintSchedule1sTaxesOnEveryPage) {
     EXPECT_EQ((Taxes{cellAt(saved, 14), cellAt(saved, 44), cellAt(saved, 68)}), kOnProfit5432100);
 }
 
-// 別表一's 計算実行, then 別表五（二） from the menu: it shows the taxes just computed, and its 計算実行 saves them.
+// 別表一's 計算実行, then 別表五（二） from the menu: it shows the taxes just computed, and its 計算実行 saves them,
+// whatever its boxes were given since.
 TEST_F(ConfirmedTaxes, Schedule5_2FromTheMenuShowsAndSavesTheTaxesJustComputed) {
     enterProfit(QStringLiteral("5,432,100"));
     click(form1().Command12);
@@ -154,7 +155,11 @@ TEST_F(ConfirmedTaxes, Schedule5_2FromTheMenuShowsAndSavesTheTaxesJustComputed) 
     Form7 &w = form7();
     EXPECT_EQ((QStringList{w.Text24.text(), w.Text86.text(), w.Text76.text()}),
               (QStringList{"1,195,000", "109,700", "276,900"}));
+    // A preset pressed over them changes nothing while 別表一 has saved the year's taxes.
+    click(w.Command23); // １８万円
     click(w.Command19);
+    EXPECT_EQ((QStringList{w.Text24.text(), w.Text86.text(), w.Text76.text()}),
+              (QStringList{"1,195,000", "109,700", "276,900"}));
     const Schedule5_2Cells saved = readSchedule5_2File(kCode);
     EXPECT_EQ((Taxes{cellAt(saved, 14), cellAt(saved, 44), cellAt(saved, 68)}), kOnProfit5432100);
     expectReturnAgrees(print(), kOnProfit5432100);
