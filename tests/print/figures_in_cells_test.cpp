@@ -71,9 +71,9 @@ std::vector<Filling> fillings(std::int32_t v) {
     fillFrom1(fiveOne.capitalCells, v);
     out.push_back({QStringLiteral("別五（一）"), fiveOne, 86, {v, minusV}});
 
-    // 別表五(二): the grid full, the nine ③ withdrawals that line 37 adds up alternating in sign so that their sum
-    // (and line 35, its negative) stays within 32 bits; then the reserve lines with v in lines 31, 37 and 41 and
-    // its negative (or, for the smallest, the largest) in lines 32, 34, 42 and 44.
+    // 別表五(二): the grid full, the nine ③ withdrawals that lines 36 to 38 add up alternating in sign, line by line,
+    // so that each line's sum and their total (and line 35, its negative) stay within 32 bits; then the reserve lines
+    // with v in lines 31, 36 and 41 and its negative (or, for the smallest, the largest) in lines 32, 34, 42 and 44.
     PrintData fiveTwo = company();
     fillFrom1(fiveTwo.schedule5_2Cells, v);
     auto &p = fiveTwo.schedule5_2Part2Cells;
@@ -81,10 +81,12 @@ std::vector<Filling> fillings(std::int32_t v) {
     const std::int32_t up = v == smallest ? largest : v;
     const std::int32_t down = v == smallest ? smallest : static_cast<std::int32_t>(minusV);
     std::int64_t sum = 0;
-    const int withdrawals[] = {15, 21, 27, 33, 39, 45, 51, 57, 63};
-    for (int k = 0; k < 9; ++k) {
-        p[withdrawals[k]] = k % 2 == 0 ? up : down;
-        sum += p[withdrawals[k]];
+    // Line 36 takes 15; line 37 21 to 39, line 38 45 to 63, each starting up.
+    const std::pair<int, bool> withdrawals[] = {{15, true}, {21, true},  {27, false}, {33, true}, {39, false},
+                                                {45, true}, {51, false}, {57, true},  {63, false}};
+    for (const auto &[k, isUp] : withdrawals) {
+        p[k] = isUp ? up : down;
+        sum += p[k];
     }
     p[69] = static_cast<std::int32_t>(-sum);
     out.push_back({QStringLiteral("別五（二）"), fiveTwo, 126, {v, minusV, up, down, sum, -sum}});
