@@ -344,6 +344,20 @@ TEST_F(JapaneseTextInBoxes, ATextCutToWhatFitsBreaksWhereALineMayBegin) {
     EXPECT_TRUE(text.startsWith(lines[0].text + lines[1].text));
 }
 
+// A text cut where its first line ends at a blank: the blank ends that line, and the next begins after it.
+TEST_F(JapaneseTextInBoxes, ATextCutAtABlankBeginsItsNextLineAfterIt) {
+    for (const char16_t *b : {u" ", u"　"}) {
+        const QString blank = QString::fromUtf16(b);
+        const QString first = QStringLiteral("栄三丁目１８番１号");
+        const QString text = (first + blank + QStringLiteral("ナディアパークビジネスセンター")).repeated(3);
+        const double room = textWidthMm(printFont(fontname::mincho, 6), first) + 0.01;
+        const std::vector<PrintOp> lines = fittedAt11(text, {10, 10, 10 + room, 20});
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].text.toStdString(), (first + blank).toStdString());
+        EXPECT_TRUE(lines[1].text.startsWith(u'ナ')) << lines[1].text.toStdString();
+    }
+}
+
 // Names and addresses as filers type them, each with "|" at the places where a reader accepts its first line ending,
 // in the rooms of 別表一 (納税地, 法人名), 別表二 (the shareholder's address and name) and the pages' 法人名 header:
 // one line, or two broken at one of those places, never inside a lot number, a place name or beside a legal form.
