@@ -248,7 +248,8 @@ std::vector<BreakPlace> breakPlaces(const QString &s) {
         const auto i = std::size_t(k);
         if (s.at(k).isLowSurrogate())
             continue;
-        // Where the line rules allow no break, a text that fits nowhere else still breaks, but not at these marks.
+        // Where the line rules allow no break, a text that fits nowhere else still breaks, but not at these marks nor
+        // before a blank.
         if (!lines[i] || mayNotBeginLine(charAt(s, k)))
             places[i] = mayNotBeginLine(charAt(s, k)) || mayNotEndLine(charBefore(s, k)) ? BreakPlace::Never
                                                                                          : BreakPlace::Anywhere;

@@ -127,9 +127,9 @@ struct Number {
 };
 
 // Every number of s with its 第 and its counter, read from the characters (the dictionary splits kanji numerals
-// anywhere: 一一|一番|地), and what it is to an address: a 丁目 number, a lot number (N番M号, N番地のM, N番地M, NのM, N-M,
-// N-M-L, N番地, and N番 where a reader reads one), or another. N番 alone is a lot number after a 丁目, or in digits
-// where no name goes on after it; elsewhere it belongs to a name (一番町, 麻布十番, ３番館).
+// anywhere: 一一|一番|地), and what it is to an address: a 丁目 number, a lot number (N番M号, N番地のM, N番地M, NのM,
+// N-M, N-M-L, N番地, and N番 where a reader reads one), or another. N番 alone is a lot number after a 丁目, or in
+// digits where no name goes on after it; elsewhere it belongs to a name (一番町, 麻布十番, ３番館).
 std::vector<Number> numbersOf(const QString &s) {
     std::vector<Number> out;
     for (qsizetype a = 0; a < s.size();) {
@@ -195,8 +195,8 @@ std::vector<qsizetype> unitEnds(const QString &s, qsizetype p, std::u16string_vi
     const qsizetype listedEnd = p + longestAt(namesHoldingCity, s, p);
     for (qsizetype k = p + 1; k - p <= longestPlaceName && isNameLetter(s, k); ++k) {
         const QChar c = s.at(k);
-        const bool inside = c == u'市' ? k + 1 < listedEnd
-                                       : oneOf(u"町村", c) && k + 1 < s.size() && oneOf(glue, s.at(k + 1));
+        const bool inside =
+            c == u'市' ? k + 1 < listedEnd : oneOf(u"町村", c) && k + 1 < s.size() && oneOf(glue, s.at(k + 1));
         if (oneOf(unitCharacters, c) && !inside)
             ends.push_back(k + 1);
     }
