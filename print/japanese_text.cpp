@@ -61,8 +61,11 @@ bool isKana(Script s) { return s == Script::hiragana || s == Script::katakana ||
 bool isJapaneseLetter(Script s) { return s == Script::kanji || isKana(s); }
 
 // Where no line may begin: before a closing bracket or a point, a mark that ends a sentence, ー, a small kana, 々 ゝ ゞ
-// and the like (a conditional starter is not one under strict rules), or a mark that belongs to the character before.
+// and the like (a conditional starter is not one under strict rules), a mark that belongs to the character before, or
+// a blank, which would print the line indented: a break at a blank falls after it.
 bool mayNotBeginLine(char32_t c) {
+    if (u_isUWhiteSpace(UChar32(c)))
+        return true;
     switch (u_getIntPropertyValue(UChar32(c), UCHAR_LINE_BREAK)) {
     case U_LB_CLOSE_PUNCTUATION:
     case U_LB_CLOSE_PARENTHESIS:
@@ -245,8 +248,9 @@ std::vector<BreakPlace> breakPlaces(const QString &s) {
         const auto i = std::size_t(k);
         if (s.at(k).isLowSurrogate())
             continue;
-        // Where the line rules allow no break, a text that fits nowhere else still breaks, but not at these marks.
-        if (!lines[i])
+        // Where the line rules allow no break, a text that fits nowhere else still breaks, but not at these marks nor
+        // before a blank.
+        if (!lines[i] || mayNotBeginLine(charAt(s, k)))
             places[i] = mayNotBeginLine(charAt(s, k)) || mayNotEndLine(charBefore(s, k)) ? BreakPlace::Never
                                                                                          : BreakPlace::Anywhere;
         else if (insideLetters(s, k) || numbers[i])

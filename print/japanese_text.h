@@ -13,8 +13,8 @@ namespace hz {
 
 // How good a place between s[k - 1] and s[k] is to break a text into two lines, worst first.
 enum class BreakPlace {
-    Never, // no line may begin or end here: before ー, a small kana, 々 ゝ ゞ, a closing bracket or a point, after
-           // an opening bracket; or inside a character
+    Never, // no line may begin or end here: before ー, a small kana, 々 ゝ ゞ, a closing bracket, a point or a
+           // blank, after an opening bracket; or inside a character
     Anywhere,   // inside what a reader reads as one: a run of letters or digits, a number, a katakana word, a part
                 // of what the text names but the rest of a name and a building (a place name, a lot number, a legal
                 // form), before a word of one character that joins the word before it, before a form in the middle

@@ -410,6 +410,9 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
         // and the next begin; else one.
         Setting cut{std::min(base, smallestTenths / 10.0), {}};
         qsizetype firstEnd = measure.fullest(cut.size, s, room);
+        // Blanks that end the first line take no room on it: a break at them falls after them.
+        while (twoLines && firstEnd > 0 && firstEnd < s.size() && s.at(firstEnd).isSpace())
+            ++firstEnd;
         if (twoLines && firstEnd > 0 && firstEnd < s.size())
             if (const qsizetype k = lastPlaceAtLeast(breakPlaces(s), firstEnd, BreakPlace::Anywhere); k > 0)
                 firstEnd = k;

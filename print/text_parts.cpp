@@ -73,6 +73,11 @@ constexpr std::u16string_view directions[] = {u"上がる", u"下がる", u"西�
 // The characters that end a county, city, ward, town or village.
 constexpr std::u16string_view unitCharacters = u"市区町村郡";
 
+// The municipalities whose name holds a 市 before another unit character: only in these does a 市 go on into the
+// name. After any other city, a 市 or 郡 begins the next place (泉佐野市‖市場東, 鹿児島市‖郡山町).
+constexpr std::u16string_view namesHoldingCity[] = {u"四日市市", u"廿日市市", u"野々市市", u"余市郡",
+                                                    u"余市町",   u"高市郡",   u"上市町",   u"下市町"};
+
 // The longest place name before its unit character (つくばみらい市, いちき串木野市), and the longest Kyoto street
 // with its crossing before the direction (西洞院通四条, 河原町通丸太町).
 constexpr qsizetype longestPlaceName = 7;
@@ -122,9 +127,9 @@ struct Number {
 };
 
 // Every number of s with its 第 and its counter, read from the characters (the dictionary splits kanji numerals
-// anywhere: 一一|一番|地), and what it is to an address: a 丁目 number, a lot number (N番M号, N番地のM, N番地M, N-M,
-// N-M-L, N番地, and N番 where a reader reads one), or another. N番 alone is a lot number after a 丁目, or in digits
-// where no name goes on after it; elsewhere it belongs to a name (一番町, 麻布十番, ３番館).
+// anywhere: 一一|一番|地), and what it is to an address: a 丁目 number, a lot number (N番M号, N番地のM, N番地M, NのM,
+// N-M, N-M-L, N番地, and N番 where a reader reads one), or another. N番 alone is a lot number after a 丁目, or in
+// digits where no name goes on after it; elsewhere it belongs to a name (一番町, 麻布十番, ３番館).
 std::vector<Number> numbersOf(const QString &s) {
     std::vector<Number> out;
     for (qsizetype a = 0; a < s.size();) {
@@ -153,6 +158,10 @@ std::vector<Number> numbersOf(const QString &s) {
             } else if (afterChoume || (n.digits && m == b + 1 && !isNameLetter(s, b + 1))) {
                 n.kind = NumberKind::lot;
             }
+        } else if (n.digits && a == n.span.start && startsAt(s, b, u"の") && numeralAt(s, b + 1)) {
+            // N の M after a town, as N番地のM: 船津１２３４の５.
+            n.kind = NumberKind::lot;
+            n.span.end = numeralsFrom(s, b + 1);
         } else if (b < s.size() && isDash(s.at(b)) && numeralAt(s, b + 1)) {
             n.kind = NumberKind::lot;
             for (int dashes = 0;
@@ -176,16 +185,21 @@ bool endsTown(const QString &s, const Number &n) {
 }
 
 // Where a place name that begins at p may end: after each unit character but its first, up to a character no place
-// name holds. A unit character that another of glue follows at once belongs to the name, and that other ends it:
-// 野々市市, 十日町市, 余市郡 (glue 市郡); in a county, 上市町 and 大町町 (glue 町村).
+// name holds. A 市 belongs to the name only in the municipalities so named (四日市市, 余市郡, 上市町). A 町 or 村 that
+// another of glue follows at once belongs to the name, and that other ends it: 十日町市, 羽村市 (glue 市郡); in a
+// county, 大町町 (glue 町村).
 std::vector<qsizetype> unitEnds(const QString &s, qsizetype p, std::u16string_view glue) {
     std::vector<qsizetype> ends;
     if (!isNameLetter(s, p))
         return ends;
-    for (qsizetype k = p + 1; k - p <= longestPlaceName && isNameLetter(s, k); ++k)
-        if (oneOf(unitCharacters, s.at(k)) &&
-            !(oneOf(u"市町村", s.at(k)) && k + 1 < s.size() && oneOf(glue, s.at(k + 1))))
+    const qsizetype listedEnd = p + longestAt(namesHoldingCity, s, p);
+    for (qsizetype k = p + 1; k - p <= longestPlaceName && isNameLetter(s, k); ++k) {
+        const QChar c = s.at(k);
+        const bool inside =
+            c == u'市' ? k + 1 < listedEnd : oneOf(u"町村", c) && k + 1 < s.size() && oneOf(glue, s.at(k + 1));
+        if (oneOf(unitCharacters, c) && !inside)
             ends.push_back(k + 1);
+    }
     return ends;
 }
 

@@ -108,6 +108,10 @@ TEST(BreakPlaces, AnAddressBreaksBetweenTheUnitsAReaderReads) {
         {"a name that ends in its unit", u"東京都‖羽村市‖緑ケ丘|一丁目‖１番地"},
         {"a name that ends in its unit", u"北海道‖余市郡‖余市町‖朝日町‖９４番地"},
         {"a name that ends in its unit", u"富山県‖中新川郡‖上市町‖湯上野‖１番地"},
+        {"a name that ends in its unit", u"広島県‖廿日市市‖下平良|一丁目‖１１番１号"},
+        {"a name that ends in its unit", u"奈良県‖高市郡‖明日香村‖大字岡‖５５番地"},
+        {"a name that ends in its unit", u"奈良県‖吉野郡‖下市町‖大字下市‖１９６０番地"},
+        {"a name that ends in its unit", u"北海道‖余市郡‖仁木町‖西町|一丁目‖３６番地１"},
         {"a name that ends in its unit", u"佐賀県‖杵島郡‖大町町‖大字大町‖５０１７番地"},
         {"a unit character inside a name", u"神奈川県‖横浜市‖港北区‖新横浜|二丁目"},
         {"a unit character inside a name", u"新潟県‖十日町市‖千歳町|三丁目"},
@@ -120,6 +124,17 @@ TEST(BreakPlaces, AnAddressBreaksBetweenTheUnitsAReaderReads) {
         {"a unit character inside a name", u"山形県‖北村山郡‖大石田町‖大字大石田‖１２３番地"},
         {"a unit character inside a name", u"東京都‖荒川区‖町屋|二丁目"},
         {"a unit character inside a name", u"東京都‖新宿区‖市谷本村町‖５番１号"},
+        {"a unit character inside a name", u"千葉県‖市原市‖国分寺台中央|一丁目‖１番地１"},
+        {"a unit character inside a name", u"福島県‖郡山市‖朝日|一丁目‖２３番７号"},
+        {"a unit character inside a name", u"栃木県‖芳賀郡‖市貝町‖大字市塙‖１２８０番地"},
+        {"a unit character inside a name", u"兵庫県‖神崎郡‖市川町‖西川辺‖１６５番地の３"},
+        // After a city, a town whose name begins with 市 or 郡.
+        {"a town that begins with 市 or 郡", u"大阪府‖泉佐野市‖市場東|二丁目‖３８８番地"},
+        {"a town that begins with 市 or 郡", u"千葉県‖市川市‖市川南|一丁目‖１０番１号"},
+        {"a town that begins with 市 or 郡", u"鹿児島県‖鹿児島市‖郡山町‖１０３番地"},
+        {"a town that begins with 市 or 郡", u"鹿児島県‖鹿児島市‖郡元|一丁目‖２１番３５号"},
+        {"a town that begins with 市 or 郡", u"鹿児島市‖郡元|一丁目‖２１番３５号"},
+        {"a town that begins with 市 or 郡", u"三重県‖四日市市‖市場町‖１２番地"},
         {"大字 and 字", u"茨城県‖つくば市‖大字上横場‖２５０２番地"},
         {"大字 and 字", u"茨城県‖つくば市‖大字上横場‖２５０２"},
         {"大字 and 字", u"埼玉県‖入間郡‖三芳町‖大字上富‖１２３４番地"},
@@ -135,6 +150,11 @@ TEST(BreakPlaces, AnAddressBreaksBetweenTheUnitsAReaderReads) {
         {"towns holding 番", u"東京都‖港区‖麻布十番"},
         {"lot numbers", u"東京都‖千代田区‖丸の内|二丁目‖七番‖東京|ビル"},
         {"lot numbers", u"東京都‖港区‖芝公園‖３番"},
+        {"lot numbers", u"山梨県‖南都留郡‖富士河口湖町‖船津‖１２３４の５"},
+        {"lot numbers", u"静岡県‖沼津市‖大手町‖１２３４の５‖沼津|ビル"},
+        // A blank belongs to the part before it: the break falls after it.
+        {"blanks", u"愛知県‖名古屋市‖中区‖栄|三丁目‖１８番１号 ‖ナディアパーク"},
+        {"blanks", u"愛知県　‖名古屋市　‖中区‖栄|三丁目‖１８番１号"},
     };
     expectMarked(cases);
 }
@@ -217,7 +237,7 @@ TEST(BreakPlaces, AFormOrAPlaceInsideAWordIsNoPart) {
 // between two characters is left to a text that fits nowhere else.
 TEST(BreakPlaces, NoLineBeginsWithAMarkThatMayNotStartOne) {
     const QString mayNotBegin =
-        QStringLiteral("ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ）」』】〕］｝〉》。、・．，？！");
+        QStringLiteral("ーぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ々ゝゞヽヾ）」』】〕］｝〉》。、・．，？！ 　");
     const QString mayNotEnd = QStringLiteral("（「『【〔［｛〈《");
     const QStringList texts = {
         QStringLiteral("社会福祉法人ちゅーりっぷ保育園"),
@@ -226,6 +246,7 @@ TEST(BreakPlaces, NoLineBeginsWithAMarkThatMayNotStartOne) {
         QStringLiteral("（株）「みなと」、『サービス』。・ヴァイオリン！"),
         QStringLiteral("コンサルティングパートナーズジャパン"),
         QStringLiteral("ヶ月ァィゥェォヵ【本店】〔注〕"),
+        QStringLiteral("ナディアパーク ビジネスセンター　株式会社  ＡＢＣ Holdings"),
     };
     for (const QString &s : texts) {
         const std::vector<BreakPlace> places = breakPlaces(s);
@@ -323,6 +344,20 @@ TEST_F(JapaneseTextInBoxes, ATextCutToWhatFitsBreaksWhereALineMayBegin) {
     EXPECT_TRUE(text.startsWith(lines[0].text + lines[1].text));
 }
 
+// A text cut where its first line ends at a blank: the blank ends that line, and the next begins after it.
+TEST_F(JapaneseTextInBoxes, ATextCutAtABlankBeginsItsNextLineAfterIt) {
+    for (const char16_t *b : {u" ", u"　"}) {
+        const QString blank = QString::fromUtf16(b);
+        const QString first = QStringLiteral("栄三丁目１８番１号");
+        const QString text = (first + blank + QStringLiteral("ナディアパークビジネスセンター")).repeated(3);
+        const double room = textWidthMm(printFont(fontname::mincho, 6), first) + 0.01;
+        const std::vector<PrintOp> lines = fittedAt11(text, {10, 10, 10 + room, 20});
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].text.toStdString(), (first + blank).toStdString());
+        EXPECT_TRUE(lines[1].text.startsWith(u'ナ')) << lines[1].text.toStdString();
+    }
+}
+
 // Names and addresses as filers type them, each with "|" at the places where a reader accepts its first line ending,
 // in the rooms of 別表一 (納税地, 法人名), 別表二 (the shareholder's address and name) and the pages' 法人名 header:
 // one line, or two broken at one of those places, never inside a lot number, a place name or beside a legal form.
@@ -367,6 +402,11 @@ TEST_F(JapaneseTextInBoxes, NamesAndAddressesBreakBetweenTheirPartsInThePagesRoo
         u"宮城県|仙台市|青葉区|一番町|四丁目|１番１号",
         u"東京都|港区|麻布十番|二丁目|３番４号",
         u"東京|都民|銀行",
+        u"大阪府|泉佐野市|市場東|二丁目|３８８番地",
+        u"千葉県|市川市|市川南|一丁目|１０番１号",
+        u"鹿児島県|鹿児島市|郡山町|１０３番地",
+        u"愛知県|名古屋市|中区|栄三丁目|１８番１号 |ナディアパーク",
+        u"山梨県|南都留郡|富士河口湖町|船津|１２３４の５",
         u"農事組合法人|いわて南部ファーム",
         u"医療法人財団|順和会|山王病院附属クリニック",
         u"ＡＢＣホールディングス株式会社|北海道支店",

@@ -48,6 +48,13 @@ TEST(TextParts, TheReaderSaysWhatEachPartIs) {
          "legalForm:医療法人財団 name:順和会 facility:山王病院附属クリニック"},
         {u"社会福祉法人大阪府社会福祉協議会", "legalForm:社会福祉法人 name:大阪府社会福祉協議会"},
         {u"株式会社日本会計センター", "legalForm:株式会社 name:日本会計センター"},
+        // After a city, a place whose name begins with 市 or 郡 is the town, not the rest of the city's name.
+        {u"鹿児島県鹿児島市郡元一丁目２１番３５号",
+         "prefecture:鹿児島県 municipality:鹿児島市 town:郡元 choume:一丁目 lot:２１番３５号"},
+        {u"奈良県高市郡明日香村大字岡５５番地",
+         "prefecture:奈良県 municipality:高市郡 municipality:明日香村 oaza:大字岡 lot:５５番地"},
+        {u"山梨県南都留郡富士河口湖町船津１２３４の５",
+         "prefecture:山梨県 municipality:南都留郡 municipality:富士河口湖町 town:船津 lot:１２３４の５"},
         {u"東京都民銀行", ""},
         {u"第３回定時総会", ""},
     };
@@ -65,6 +72,7 @@ TEST(TextParts, NumbersReadWithTheirCounters) {
         {u"第３回定時総会", "第３回"},      {u"東京ビル二十一階", "二十一階"},
         {u"麻布十番二丁目", "十番 二丁目"}, {u"二丁目七番三号", "二丁目 七番三号"},
         {u"六番地一幕張ビル", "六番地一"},  {u"博多駅前２－１－１", "２－１－１"},
+        {u"船津１２３４の５", "１２３４の５"}, {u"第３の２", "第３ ２"},
     };
     for (const auto &c : cases) {
         const QString s = QString::fromUtf16(c.text);
