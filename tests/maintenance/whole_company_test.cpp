@@ -20,6 +20,7 @@
 #include "schedules/more/Form7.h"
 #include "schedules/more/schedule5_2.h"
 #include "tests/print/page_items.h"
+#include "tests/scenarios/interim_figures.h"
 #include "tests/scenarios/registration.h"
 #include "tests/support/fixture.h"
 
@@ -29,10 +30,6 @@
 
 namespace hz::test {
 namespace {
-
-// The six figures in the interim record's order: 法人税 14, 県 中間納付額 and 中間均等割額, 事業税, 市 中間納付額 and
-// 中間均等割額.
-using Six = std::array<std::int32_t, 6>;
 
 const Six kEntered3 = {500000, 0, 0, 0, 0, 0};
 const Six kEntered4 = {0, 0, 0, 50000, 0, 0};
@@ -69,14 +66,9 @@ protected:
         click(form1().Command12); // 別表一
         click(form3().Command9);  // 中間申告の入力
         for (int i = 0; i < 6; ++i)
-            typeInto(*interimBoxes()[std::size_t(i)], six[std::size_t(i)] ? fmtAmount(six[std::size_t(i)]) : "");
+            typeInto(*interimWindowBoxes()[std::size_t(i)], six[std::size_t(i)] ? fmtAmount(six[std::size_t(i)]) : "");
         click(form20().Command1);
         click(form3().Command4);
-    }
-
-    static std::array<TextBox *, 6> interimBoxes() {
-        Form20 &f = form20();
-        return {&f.Text1, &f.Text2, &f.Text3, &f.Text4, &f.Text5, &f.Text6};
     }
 
     static void openCompany(std::int32_t code) {
@@ -100,36 +92,16 @@ protected:
     }
 };
 
-QStringList shownAsAmounts(const Six &six) {
-    QStringList out;
-    for (std::int32_t v : six)
-        out << fmtAmount(std::int64_t(v));
-    return out;
-}
-
-// 別表一's six boxes, its record's six figures.
-QStringList schedule1Boxes() {
-    Form3 &f = form3();
-    return {f.Text6.text(), f.Text27.text(), f.Text30.text(), f.Text23.text(), f.Text32.text(), f.Text35.text()};
-}
-Six schedule1Record(std::int32_t code) {
-    Schedule1Record r;
-    readSchedule1(code, r);
-    return {r.A(4), std::int32_t(r.C(5)), std::int32_t(r.C(8)), std::int32_t(r.B(7)), std::int32_t(r.D(4)),
-            std::int32_t(r.D(7))};
-}
-
 // The company opened from the menu: 別表一's six figures on screen and in its record, line 14 as 別表一 prints it (in
 // hundreds, "." for an empty box), and the entries 中間申告の入力 shows (the same unless a 中間 row pays).
 void expectInterimOf(std::int32_t code, const Six &six, const Six &entered) {
     form1().Text1.setText(QString::number(code));
     HzTest::click(form1().Command2);
-    EXPECT_EQ(schedule1Boxes(), shownAsAmounts(six)) << "on screen";
-    EXPECT_EQ(schedule1Record(code), six) << "in 別表一's record";
+    EXPECT_EQ(schedule1InterimBoxes(), shownAsAmounts(six)) << "on screen";
+    EXPECT_EQ(schedule1InterimRecord(code), six) << "in 別表一's record";
     HzTest::click(form3().Command9);
     QStringList interimWindow;
-    for (TextBox *box : {&form20().Text1, &form20().Text2, &form20().Text3, &form20().Text4, &form20().Text5,
-                         &form20().Text6})
+    for (TextBox *box : interimWindowBoxes())
         interimWindow << box->text();
     EXPECT_EQ(interimWindow, shownAsAmounts(entered)) << "in 中間申告の入力";
     HzTest::click(form1().Command18); // 印  刷
@@ -202,7 +174,7 @@ TEST_F(WholeCompany, RestoreOfABackupWithoutAnInterimRecordGivesBackTheBackedUpF
 
     openCompany(3);
     typeInInterimWindow({0, 0, 0, 80000, 0, 0});
-    ASSERT_EQ(schedule1Record(3), (Six{0, 0, 0, 80000, 0, 0}));
+    ASSERT_EQ(schedule1InterimRecord(3), (Six{0, 0, 0, 80000, 0, 0}));
 
     dataWindow(3);
     svc.answer(mb::Ok);
