@@ -9,6 +9,7 @@
 #include "maintenance/open_windows.h"
 #include "maintenance/rollover.h"
 #include "platform/services.h"
+#include "schedules/core/interim.h"
 #include "schedules/more/bulk_input.h"
 
 #include <QFont>
@@ -259,12 +260,7 @@ void Form10::Command1_Click() {
         // The company's other records go along, since deleting the company removes them too: a restore then gives
         // the whole company back. One the company no longer has goes from the floppy with the set, so no restore
         // brings it back.
-        for (const QString &file : others) {
-            if (fileExists(file))
-                batch.stageCopy(file, company_files::onFloppy(file));
-            else if (fileExists(company_files::onFloppy(file)))
-                batch.stageRemoval(company_files::onFloppy(file));
-        }
+        company_files::stageSameFiles(batch, others, company_files::allOnFloppy(others));
         batch.commit();
         ProgressBar1.setVisible(false);
         beep();
@@ -274,8 +270,10 @@ void Form10::Command1_Click() {
 }
 
 // フロッピーよりHDDへ戻す: only a complete backup is restored, and a company on the disk is replaced only after
-// the user agreed. The other records come back where the backup has them; one missing there (an older backup of the
-// ten files alone) is left on the disk as it is.
+// the user agreed. The other records come back where the backup has them. One missing there (an older backup of the
+// ten files alone) is left on the disk as it is, but for the interim record: 別表一's six interim figures are worked
+// out from it, so one newer than the backup would give the restored company other figures than it was backed up
+// with. Without it, the restored 別表一's own figures are taken as the entries when the company is next opened.
 void Form10::Command2_Click() {
     try {
         const std::int32_t code = toWhole(Text6.text());
@@ -295,9 +293,9 @@ void Form10::Command2_Click() {
             FileBatch batch;
             for (const QString &file : files)
                 batch.stageCopy(company_files::onFloppy(file), file);
-            for (const QString &file : others)
-                if (fileExists(company_files::onFloppy(file)))
-                    batch.stageCopy(company_files::onFloppy(file), file);
+            QStringList keptWhereMissing = others;
+            keptWhereMissing.removeOne(interimAmountPath(code));
+            company_files::stageSameFiles(batch, company_files::allOnFloppy(others), others, keptWhereMissing);
             batch.commit();
         }
         press(Command4);
@@ -332,8 +330,10 @@ void Form10::Command3_Click() {
 }
 
 // へ、リストアする: the company of Text6 is copied to the code in Text39, its profile written afresh under that
-// code. Every record copied is read first, and they are put in place together. The statements of the companion
-// program are no records of this program: they are copied as they are.
+// code. The whole company goes, its other records too, and a record it lacks is removed from the target, so that
+// nothing of the company that held the target code before decides the copy's figures (its interim record would
+// decide 別表一's). Every record copied is read first, and they are put in place together. The statements of the
+// companion program are no records of this program: they are copied as they are.
 void Form10::Command18_Click() {
     try {
         const std::int32_t source = toWhole(Text6.text());
@@ -346,7 +346,12 @@ void Form10::Command18_Click() {
         CompanyProfileRecord profile = readFullProfileNamed(profilePath(source));
         const QStringList from = company_files::scheduleFiles(source) << specialFieldPath(source);
         const QStringList to = company_files::scheduleFiles(target) << specialFieldPath(target);
-        company_files::requireSoundRecords(source, from, {}, company_files::onDisk);
+        QStringList othersFrom = company_files::otherRecordFiles(source);
+        QStringList othersTo = company_files::otherRecordFiles(target);
+        // 特設欄 goes with the schedules, which every company has; the other records may be missing.
+        othersFrom.removeOne(specialFieldPath(source));
+        othersTo.removeOne(specialFieldPath(target));
+        company_files::requireSoundRecords(source, from, othersFrom, company_files::onDisk);
         const QStringList statementsFrom = company_files::statementFiles(source);
         const QStringList statementsTo = company_files::statementFiles(target);
 
@@ -360,6 +365,7 @@ void Form10::Command18_Click() {
             FileBatch batch;
             for (qsizetype i = 0; i < from.size(); ++i)
                 batch.stageCopy(from[i], to[i]);
+            company_files::stageSameFiles(batch, othersFrom, othersTo);
             // Only the statements the company has; one that is there and cannot be copied stops the copy.
             for (qsizetype i = 0; i < statementsFrom.size(); ++i)
                 if (fileExists(statementsFrom[i]))

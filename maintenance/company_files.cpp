@@ -5,6 +5,7 @@
 #include "core/errors.h"
 #include "core/paths.h"
 #include "core/records.h"
+#include "maintenance/file_batch.h"
 #include "schedules/core/capital.h"
 #include "schedules/core/interim.h"
 #include "schedules/core/schedule1.h"
@@ -46,6 +47,13 @@ QStringList statementFiles(std::int32_t code) {
 }
 
 QString onFloppy(const QString &dataRootPath) { return QStringLiteral("a:") + dataRootPath.mid(2); }
+
+QStringList allOnFloppy(const QStringList &dataRootPaths) {
+    QStringList files;
+    for (const QString &file : dataRootPaths)
+        files << onFloppy(file);
+    return files;
+}
 
 QStringList floppyFolders() {
     return {onFloppy(dataroot::root), onFloppy(dataroot::profiles), onFloppy(dataroot::schedules)};
@@ -149,6 +157,16 @@ void requireSoundRecords(std::int32_t code, const QStringList &required, const Q
             continue;
         }
         readNamingRecord(at, [&] { readRecordAt(code, file, at); });
+    }
+}
+
+void stageSameFiles(FileBatch &batch, const QStringList &from, const QStringList &to,
+                    const QStringList &keptWhereMissing) {
+    for (qsizetype i = 0; i < from.size(); ++i) {
+        if (fileExists(from[i]))
+            batch.stageCopy(from[i], to[i]);
+        else if (fileExists(to[i]) && !keptWhereMissing.contains(to[i]))
+            batch.stageRemoval(to[i]);
     }
 }
 

@@ -8,6 +8,7 @@
 
 namespace hz {
 struct CompanyProfileRecord;
+class FileBatch;
 }
 
 // Which files make up one company on the disk, as the maintenance window backs them up, restores, copies and
@@ -26,6 +27,8 @@ QStringList statementFiles(std::int32_t code);
 
 // The same file in the floppy tree: "c:\法人税\..." becomes "a:\法人税\...".
 QString onFloppy(const QString &dataRootPath);
+// The same files in the floppy tree.
+QStringList allOnFloppy(const QStringList &dataRootPaths);
 // The file itself, where an action reads from the data root.
 inline QString onDisk(const QString &dataRootPath) { return dataRootPath; }
 using Place = QString (*)(const QString &dataRootPath);
@@ -60,5 +63,11 @@ void readRecordAt(std::int32_t code, const QString &file, const QString &windows
 // but whatever stands in its place must read. Throws an Error naming the first that cannot be read, so that a
 // damaged record never takes the place of a sound one.
 void requireSoundRecords(std::int32_t code, const QStringList &required, const QStringList &optional, Place place);
+
+// Makes ready in batch what turns each file of to into the file of from at the same index: a copy where the file of
+// from stands, the removal of the file of to where it does not, so that nothing of another company, or of a later
+// state, is left beside the records put in place. A file of to named in keptWhereMissing stays where from lacks it.
+void stageSameFiles(FileBatch &batch, const QStringList &from, const QStringList &to,
+                    const QStringList &keptWhereMissing = {});
 
 } // namespace hz::company_files

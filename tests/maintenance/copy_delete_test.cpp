@@ -36,19 +36,16 @@ protected:
     }
 };
 
-TEST_F(CopyAndDelete, CopyToANewCodeTakesTheRecordsStatementsAndAFreshProfile) {
+TEST_F(CopyAndDelete, CopyToANewCodeTakesTheWholeCompanyAndAFreshProfile) {
     copy("1", "5");
     QMap<QString, QByteArray> expected = before;
-    const QStringList from =
-        company_files::scheduleFiles(1) + QStringList{"c:\\法人税\\別表\\特設欄1.txt", "c:\\法人税\\附属明細\\①1.txt",
-                                                      "c:\\法人税\\附属明細\\A⑯益小計1.txt"};
-    const QStringList to =
-        company_files::scheduleFiles(5) + QStringList{"c:\\法人税\\別表\\特設欄5.txt", "c:\\法人税\\附属明細\\①5.txt",
-                                                      "c:\\法人税\\附属明細\\A⑯益小計5.txt"};
+    const QStringList from = company_files::scheduleFiles(1) + company_files::otherRecordFiles(1) +
+                             QStringList{"c:\\法人税\\附属明細\\①1.txt", "c:\\法人税\\附属明細\\A⑯益小計1.txt"};
+    const QStringList to = company_files::scheduleFiles(5) + company_files::otherRecordFiles(5) +
+                           QStringList{"c:\\法人税\\附属明細\\①5.txt", "c:\\法人税\\附属明細\\A⑯益小計5.txt"};
     for (qsizetype i = 0; i < from.size(); ++i)
         expected[driveKey(to[i])] = before[driveKey(from[i])];
     expected[driveKey("c:\\法人税\\法人名\\5.txt")] = lines(profile1(19, 5));
-    // The capital part, the interim amounts and Schedule 11 are not copied.
     EXPECT_EQ(drive("c"), expected);
     EXPECT_EQ(svc.events, QStringList({"beep"}));
     EXPECT_EQ(listed(), QStringList({"01 : 株式会社見本  [平成19.4.1]", "02 : 有限会社二号  [平成19.10.1]",
@@ -73,9 +70,11 @@ TEST_F(CopyAndDelete, CopyOntoAnExistingCompanyAsksFirst) {
     for (qsizetype i = 0; i < of1.size(); ++i)
         EXPECT_EQ(readFile(of2[i]), before[driveKey(of1[i])]) << of2[i].toStdString();
     EXPECT_TRUE(readFile("c:\\法人税\\法人名\\2.txt").startsWith(lines({"2", "10000000"})));
-    // What company 1 does not have, company 2 keeps.
+    // Company 1's other records replace company 2's; a statement company 1 does not have, company 2 keeps.
+    const QStringList others1 = company_files::otherRecordFiles(1), others2 = company_files::otherRecordFiles(2);
+    for (qsizetype i = 0; i < others1.size(); ++i)
+        EXPECT_EQ(readFile(others2[i]), before[driveKey(others1[i])]) << others2[i].toStdString();
     EXPECT_EQ(readFile("c:\\法人税\\附属明細\\⑤2.txt"), before[driveKey("c:\\法人税\\附属明細\\⑤2.txt")]);
-    EXPECT_EQ(readFile("c:\\法人税\\別表\\1051資準2.txt"), before[driveKey("c:\\法人税\\別表\\1051資準2.txt")]);
     EXPECT_EQ(form6().cellBox(1, 1).text(), QStringLiteral("1,001"));
     EXPECT_EQ(svc.beeps, 1);
 }

@@ -63,12 +63,15 @@ TEST_F(Floppy, RestoreAfterDeletionGivesTheWholeCompanyBack) {
 
     pressFor(form10().Command2, "1");
     EXPECT_EQ(backedUp(1), backedUpCompany);
-    // A backup of the ten files alone leaves the other records on the disk as they are.
+    // A backup of the ten files alone leaves the other records on the disk as they are, but for the interim
+    // record, which would decide the restored 別表一's figures.
     for (const QString &f : company_files::otherRecordFiles(1))
         QFile::remove(hostPath(company_files::onFloppy(f)));
     writeFile("c:\\法人税\\別表\\10101.txt", lines({"999"}));
     pressFor(form10().Command2, "1", mb::Ok);
-    EXPECT_EQ(backedUp(1), backedUpCompany);
+    auto withoutInterim = backedUpCompany;
+    withoutInterim.remove(QStringLiteral("法人税/別表/中間申告1.txt"));
+    EXPECT_EQ(backedUp(1), withoutInterim);
 }
 
 TEST_F(Floppy, BackupOfAnIncompleteCompanyWritesNothing) {

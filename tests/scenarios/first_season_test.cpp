@@ -26,6 +26,7 @@
 #include "schedules/more/schedule5_2.h"
 #include "tests/print/local_return_rows.h"
 #include "tests/print/page_items.h"
+#include "tests/scenarios/interim_figures.h"
 #include "tests/scenarios/registration.h"
 #include "tests/scenarios/two_companies.h"
 #include "tests/support/fixture.h"
@@ -143,38 +144,14 @@ TEST_F(FirstSeason, TheInterimEnterpriseTaxTypedStaysOnTheReturnThroughEveryReco
 
 // ---- 別表一's six interim figures, from what is saved ---------------------------------------------------------
 
-// The six figures in the interim record's order: 法人税 14, 県 中間納付額⑬ and 中間均等割額⑲, 事業税 43, 市 中間納付額⑪ and
-// 中間均等割額⑯.
-using Six = std::array<std::int32_t, 6>;
-
-QStringList shownAsAmounts(const Six &six) {
-    QStringList out;
-    for (std::int32_t v : six)
-        out << fmtAmount(std::int64_t(v));
-    return out;
-}
-
-// 別表一's six boxes, its record's six figures, and what 中間申告の入力 shows when opened from 別表一.
-QStringList schedule1InterimBoxes() {
-    Form3 &f = form3();
-    return {f.Text6.text(), f.Text27.text(), f.Text30.text(), f.Text23.text(), f.Text32.text(), f.Text35.text()};
-}
-Six schedule1InterimRecord(std::int32_t code) {
-    Schedule1Record r;
-    readSchedule1(code, r);
-    return {r.A(4), std::int32_t(r.C(5)), std::int32_t(r.C(8)), std::int32_t(r.B(7)), std::int32_t(r.D(4)),
-            std::int32_t(r.D(7))};
-}
-
 // Amounts typed in 中間申告の入力, opened from the menu's 別表一, and its 計算実行.
 const Six kEntered = {500000, 30000, 25000, 80000, 70000, 65000};
 void typeInInterimWindow(const Six &six) {
     HzTest::click(form1().Command12); // 別表一
     HzTest::click(form3().Command9);  // 中間申告の入力
-    TextBox *boxes[] = {&form20().Text1, &form20().Text2, &form20().Text3,
-                        &form20().Text4, &form20().Text5, &form20().Text6};
-    for (int i = 0; i < 6; ++i)
-        typeInto(*boxes[i], fmtAmount(std::int64_t(six[std::size_t(i)])));
+    const auto boxes = interimWindowBoxes();
+    for (std::size_t i = 0; i < 6; ++i)
+        typeInto(*boxes[i], fmtAmount(std::int64_t(six[i])));
     HzTest::click(form20().Command1);
 }
 
