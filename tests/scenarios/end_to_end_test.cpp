@@ -446,15 +446,15 @@ protected:
         // Schedule 5(1): the unpaid rows as Schedule 5(2) pushes them; ④ of 未納法人税 is its 計 ⑥ 375,800,
         // of the inhabitant taxes their 確定 ⑥ (the final push of the 5(2) compute). Opening the company leaves
         // them as they are: every chain saves the same.
-        //   未納法人税: ② -100,000, ④ -375,800 → ⑤ -275,800.
+        //   未納法人税: ② -100,000, ④ the final tax -475,800 → ⑤ -375,800, 別表五（二）'s 計⑥.
         //   未納県民税: ② -20,500, ③ -500, ④ -74,600 → ⑤ -54,600.
         //   未納市民税: ② -40,000, ④ -191,800 → ⑤ -151,800.
-        //   totals ② -160,500, ③ -500, ④ -642,200, ⑤ -482,200.
+        //   totals ② -160,500, ③ -500, ④ -742,200, ⑤ -582,200.
         expectLines(dir + QStringLiteral("1051"), 2, 77,
                     {{44, "0"},
                      {52, "-100000"},
-                     {54, "-375800"},
-                     {55, "-275800"},
+                     {54, "-475800"},
+                     {55, "-375800"},
                      {57, "-20500"},
                      {58, "-500"},
                      {59, "-74600"},
@@ -465,8 +465,8 @@ protected:
                      {66, "0"},
                      {67, "-160500"},
                      {68, "-500"},
-                     {69, "-642200"},
-                     {70, "-482200"}});
+                     {69, "-742200"},
+                     {70, "-582200"}});
 
         // Schedule 6: interest 50,000 with 7,500; dividends 100,000 with 20,000 held 12 of 12 months: ratio
         // 1000, credit 20,000; total 27,500.
