@@ -9,51 +9,99 @@
 #include "schedules/core/schedule2.h"
 #include "schedules/more/schedule7.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace hz {
 
 namespace {
 
-// Line n of the Schedule 7 record.
-std::int32_t &line(Schedule7Lines &s7, int n) { return s7.at(std::size_t(n - 1)); }
-std::int32_t line(const Schedule7Lines &s7, int n) { return s7.at(std::size_t(n - 1)); }
-
 // The Schedule 4 record leaves out cells 13 and 29, which the form does not have.
 bool schedule4Stored(int cell) { return cell != 13 && cell != 29; }
+
+// 別表七 as the year ended, worked out from 別表四's saved income, then each year's loss one row older: what a
+// row carries becomes the 控除未済 of the row one year older, this year's loss 期首前１年前. A loss the new year
+// may no longer deduct is not carried into it.
+Schedule7Items rollSchedule7(const CompanyYear &closing, const CompanyProfileRecord &next) {
+    Schedule7Input in;
+    in.periodStartYear = closing.profile.periodStartYear;
+    in.periodStartMonth = closing.profile.periodStartMonth;
+    in.income = closing.schedule4.cells[42]; // 別表四 35 合計 総額, before the loss deduction
+    in.items = closing.schedule7;
+    const Schedule7Items ended = computeSchedule7(in).items;
+
+    Schedule7Items s7{};
+    const std::size_t rows = schedule7Rows.size();
+    for (std::size_t k = 0; k < rows; ++k) {
+        const int outstanding = schedule7Rows[k].outstanding;
+        s7[outstanding] = k + 1 < rows ? ended[schedule7Rows[k + 1].carried] : ended[s7::currentLoss];
+        if (!lossWithinLife(int(rows - k), next.periodStartYear, next.periodStartMonth))
+            s7[outstanding] = 0;
+        s7[s7::outstandingTotal] = add(s7[s7::outstandingTotal], s7[outstanding]);
+    }
+    return s7;
+}
+
+// 別表五（一）'s ⑤ as its compute makes it, but with 繰越損益金's ② as recorded. The compute takes that row's
+// whole opening balance out in ② and the year's closing balance in through ④; a year not computed since it was
+// rolled over holds neither, nothing has moved in it, and its balance stands.
+Schedule5_1Cells closingSchedule5_1(const Schedule5_1Cells &recorded) {
+    Schedule5_1Cells ended = computeSchedule5_1({recorded}).cells;
+    auto cell = [](int row, int column) { return std::size_t(schedule5_1Cell(row, column) - 1); };
+    const int row = s51::retainedEarningsRow;
+    const std::int32_t notTakenOut = sub(recorded[cell(row, 1)], recorded[cell(row, 2)]);
+    ended[cell(row, 5)] = add(ended[cell(row, 5)], notTakenOut);
+    ended[cell(s51::totalRow, 5)] = add(ended[cell(s51::totalRow, 5)], notTakenOut);
+    return ended;
+}
 
 } // namespace
 
 CompanyYear rollOver(const CompanyYear &closing) {
     CompanyYear next;
 
-    // 別表七: each year's loss moves one row older. The 翌期繰越 of a row is what it still carries, so it
-    // becomes the 控除未済 of the row below; this year's loss becomes 期首前１年前, and the 6th and 7th years take
-    // what the 5th and 6th carried, so the total 計 控除未済 (old 合計) is all still there, row by row.
-    const Schedule7Lines &old7 = closing.schedule7;
-    Schedule7Lines &s7 = next.schedule7;
-    line(s7, 1) = line(old7, 5);   // 期首前５年前 ← 期首前４年前 翌期繰越
-    line(s7, 3) = line(old7, 8);   // 期首前４年前 ← 期首前３年前 翌期繰越
-    line(s7, 6) = line(old7, 11);  // 期首前３年前 ← 期首前２年前 翌期繰越
-    line(s7, 9) = line(old7, 14);  // 期首前２年前 ← 期首前１年前 翌期繰越
-    line(s7, 12) = line(old7, 18); // 期首前１年前 ← 当期欠損金額
-    line(s7, 15) = line(old7, 19); // 計 控除未済 ← 合計
-    line(s7, 20) = line(old7, 24); // 期首前６年前 ← 期首前５年前 翌期繰越
-    line(s7, 21) = line(old7, 25); // 期首前７年前 ← 期首前６年前 翌期繰越
+    // The business year and the settlement date move one 平成 year on; months and days stay.
+    next.profile = closing.profile;
+    next.profile.periodStartYear = add(closing.profile.periodStartYear, 1);
+    next.profile.periodEndYear = add(closing.profile.periodEndYear, 1);
+    next.profile.settlementYear = add(closing.profile.settlementYear, 1);
+
+    next.schedule7 = rollSchedule7(closing, next.profile);
 
     // 別表五（一）: 期首現在① takes 差引翌期首⑤ in every row; the year's movements start at 0.
+    const Schedule5_1Cells ended5_1 = closingSchedule5_1(closing.schedule5_1.cells);
     next.schedule5_1.rowNames = closing.schedule5_1.rowNames;
     for (int row = 1; row <= s51::totalRow; ++row)
-        next.schedule5_1.cells[schedule5_1Cell(row, 1) - 1] = closing.schedule5_1.cells[schedule5_1Cell(row, 5) - 1];
+        next.schedule5_1.cells[schedule5_1Cell(row, 1) - 1] = ended5_1[schedule5_1Cell(row, 5) - 1];
 
-    // 別表五（二）: each tax's 確定 期末未納額⑥ is unpaid at the start of the new year (前期 期首未納額①).
-    next.schedule5_2[1 - 1] = closing.schedule5_2[18 - 1];  // 法人税
-    next.schedule5_2[25 - 1] = closing.schedule5_2[48 - 1]; // 県民税
-    next.schedule5_2[55 - 1] = closing.schedule5_2[72 - 1]; // 市民税
+    // 別表五（二）: all of each tax unpaid at the year's end (計 期末未納額⑥), of the year before included, is
+    // unpaid at the start of the new year (前期 期首未納額①).
+    const Schedule5_2Cells ended5_2 = computeSchedule5_2(closing.schedule5_2);
+    const std::pair<int, int> unpaid[] = {{s52::corporatePrevious, s52::corporateTotal},
+                                          {s52::prefecturalPrevious, s52::prefecturalTotal},
+                                          {s52::municipalPrevious, s52::municipalTotal}};
+    for (const auto &[previous, total] : unpaid)
+        cellAt(next.schedule5_2, taxGridCell(previous, 1)) = cellAt(ended5_2, taxGridCell(total, 6));
 
-    // 納税充当金: 期末 becomes 期首.
+    // 別表五（二）の２: 納税充当金 期末 becomes 期首. The enterprise tax of the closing year is due and paid in the
+    // new one, where it arises (事業税 前期 ②): the tax 別表一 left to pay, and what is still unpaid of the
+    // enterprise tax of the rows (計 ⑥).
+    Schedule5_2Part2Values part2{};
+    std::copy(closing.schedule5_2Part2.cells.begin(), closing.schedule5_2Part2.cells.end(), part2.begin() + 1);
+    const Schedule5_2Part2Values ended5_2Part2 = computeSchedule5_2Part2(part2);
     next.schedule5_2Part2.rowNames = closing.schedule5_2Part2.rowNames;
-    next.schedule5_2Part2.cells[s52p2::provisionStart - 1] = closing.schedule5_2Part2.cells[s52p2::provisionEnd - 1];
+    next.schedule5_2Part2.cells[s52p2::provisionStart - 1] = ended5_2Part2[s52p2::provisionEnd];
+    const std::int32_t enterpriseTaxDue = std::max(roundHalfEven(closing.schedule1.B(8)), 0); // 47 申告事業税額
+    next.schedule5_2Part2.cells[taxGridCell(1, 2) - 1] = add(enterpriseTaxDue, ended5_2Part2[taxGridCell(3, 6)]);
+
+    // The capital part: ① takes the balance carried forward, ② and ③ start at 0.
+    if (closing.capital) {
+        const CapitalCells ended = computeCapital({closing.capital->cells}).cells;
+        CapitalInput opening;
+        for (int row = 1; row <= 3; ++row)
+            opening.cells[capitalCell(row, 1) - 1] = ended[capitalCell(row, 4) - 1];
+        next.capital = Schedule5_1CapitalRecord{computeCapital(opening).cells, closing.capital->rowNames};
+    }
 
     // Schedules 1, 4, 6 and 15 start empty; the names the user gave their free lines stay.
     next.schedule4.names = closing.schedule4.names;
@@ -62,12 +110,6 @@ CompanyYear rollOver(const CompanyYear &closing) {
     // The interim payments were this year's: the new year's interim return has paid nothing yet.
     if (closing.interim)
         next.interim = InterimAmountRecord{};
-
-    // The business year and the settlement date move one 平成 year on; months and days stay.
-    next.profile = closing.profile;
-    next.profile.periodStartYear = add(closing.profile.periodStartYear, 1);
-    next.profile.periodEndYear = add(closing.profile.periodEndYear, 1);
-    next.profile.settlementYear = add(closing.profile.settlementYear, 1);
     return next;
 }
 
@@ -85,11 +127,12 @@ CompanyYear readYear(std::int32_t code, const ReadStep &step) {
     step(schedule5_2Part2Path(code), [&] { y.schedule5_2Part2 = readSchedule5_2Part2File(code); });
     step(schedule7Path(code), [&] {
         RecordReader in(schedule7Path(code));
-        int n = 1;
-        for (; n <= 19; ++n)
-            line(y.schedule7, n) = in.whole();
+        std::size_t n = 0;
+        for (; n < 19; ++n)
+            y.schedule7[schedule7RecordItems[n]] = in.whole();
         // The 6th and 7th years came later; a record without them has nothing to carry there.
-        while (n <= 25 && company_files::readIfPresent([&] { line(y.schedule7, n) = in.whole(); }))
+        while (n < schedule7RecordItems.size() &&
+               company_files::readIfPresent([&] { y.schedule7[schedule7RecordItems[n]] = in.whole(); }))
             ++n;
     });
     step(schedule1Path(code), [&] { readSchedule1(code, y.schedule1); });
@@ -98,6 +141,8 @@ CompanyYear readYear(std::int32_t code, const ReadStep &step) {
     step(schedule15Path(code), [&] { y.schedule15 = readSchedule15(code); });
     if (recordExists(interimAmountPath(code)))
         step(interimAmountPath(code), [&] { y.interim = readInterimAmounts(code); });
+    if (recordExists(schedule5_1CapitalPath(code)))
+        step(schedule5_1CapitalPath(code), [&] { y.capital = readSchedule5_1Capital(code); });
     return y;
 }
 
@@ -108,8 +153,8 @@ CompanyYear readCompanyYear(std::int32_t code) { return readYear(code, company_f
 void stageCompanyYear(FileBatch &batch, std::int32_t code, const CompanyYear &y) {
     {
         RecordWriter out(batch.stage(schedule7Path(code)));
-        for (std::int32_t v : y.schedule7)
-            out.whole(v);
+        for (int item : schedule7RecordItems)
+            out.whole(y.schedule7[item]);
         out.close();
     }
     writeCellsAndNames(batch.stage(schedule5_1Path(code)), y.schedule5_1.cells, y.schedule5_1.rowNames);
@@ -152,6 +197,8 @@ void stageCompanyYear(FileBatch &batch, std::int32_t code, const CompanyYear &y)
     }
     if (y.interim)
         writeInterimAmountsAt(batch.stage(interimAmountPath(code)), *y.interim);
+    if (y.capital)
+        writeCellsAndNames(batch.stage(schedule5_1CapitalPath(code)), y.capital->cells, y.capital->rowNames);
     writeProfileAt(batch.stage(profilePath(code)), y.profile);
 }
 

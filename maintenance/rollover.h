@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/profile.h"
+#include "schedules/core/capital.h"
 #include "schedules/core/interim.h"
 #include "schedules/core/schedule1.h"
 #include "schedules/core/schedule4.h"
@@ -8,6 +9,7 @@
 #include "schedules/more/schedule15.h"
 #include "schedules/more/schedule5_2.h"
 #include "schedules/more/schedule6.h"
+#include "schedules/more/schedule7.h"
 
 #include <array>
 #include <cstdint>
@@ -20,36 +22,37 @@ namespace hz {
 
 class FileBatch;
 
-// The 25 lines of the Schedule 7 record, line n at [n-1].
-using Schedule7Lines = std::array<std::int32_t, 25>;
-
 // The records of one company that the rollover reads and writes again.
 struct CompanyYear {
     CompanyProfileRecord profile;
     Schedule5_1Record schedule5_1;
     Schedule5_2Cells schedule5_2{};
     Schedule5_2Part2Record schedule5_2Part2;
-    Schedule7Lines schedule7{};
+    Schedule7Items schedule7{}; // the 25 numbers of the record at their items
     Schedule1Record schedule1;
     Schedule4Record schedule4;
     Schedule6Record schedule6;
     Schedule15Items schedule15{};
-    // The interim payments, when the company has the record.
+    // The interim payments and the capital part, when the company has the record.
     std::optional<InterimAmountRecord> interim;
+    std::optional<Schedule5_1CapitalRecord> capital;
 };
 
-// The first day of the next year. Throws Error::overflow() when a year number cannot grow.
+// The first day of the next year. Each closing figure is worked out from the year's records as their computes
+// make them (別表五（一） ⑤, 別表五（二） 計 ⑥, 納税充当金 期末, the capital part's balance, 別表七 from 別表四's
+// saved income), so a year rolled twice without a compute between carries the same balances again.
+// Throws Error::overflow() when a sum leaves 32 bits or a year number cannot grow.
 CompanyYear rollOver(const CompanyYear &closing);
 
 // Reads every record the rollover needs, so that nothing is written before all of them are known to be sound.
 // The profile needs its 19 values (the representative's name when the file has it); Schedule 7 its first 19
 // lines (an older record without the 6th and 7th years reads them as 0); the interim record is read when the
-// company has one. Throws an Error naming the record.
+// company has one, and so is the capital part. Throws an Error naming the record.
 CompanyYear readCompanyYear(std::int32_t code);
 
 // Makes the rolled records of code ready in batch, in the order they are put in place: Schedules 7, 5(1), 5(2),
-// 5(2) part 2, 1, 4, 6, 15, the interim record where the company has one, then the profile (in full, with the
-// representative's name and the tail).
+// 5(2) part 2, 1, 4, 6, 15, the interim record and the capital part where the company has them, then the profile
+// (in full, with the representative's name and the tail).
 void stageCompanyYear(FileBatch &batch, std::int32_t code, const CompanyYear &year);
 
 } // namespace hz

@@ -369,8 +369,8 @@ void Form8::emptySchedule7Boxes() {
         schedule7Box(item).setText(QString());
 }
 
-// 計算実行: deducts the outstanding losses from the income Schedule 4 last sent, saves, and hands the loss total
-// to Schedule 4 and what is carried on to Schedule 1; both take them at their next compute.
+// 計算実行: deducts the outstanding losses from the income Schedule 4 last sent, saves, and hands the losses still
+// within their life to Schedule 4 and what is carried on to Schedule 1; both take them at their next compute.
 void Form8::Command2_Click() {
     std::int32_t code = 0;
     try {
@@ -389,8 +389,8 @@ void Form8::Command2_Click() {
 
     Schedule7Input in;
     in.periodStartYear = profile.periodStartYear;
+    in.periodStartMonth = profile.periodStartMonth;
     in.income = readBoxOrZero(Text96.text());
-    in.items = schedule7Values;
     for (const Schedule7Row &row : schedule7Rows)
         in.items[row.outstanding] = readBoxOrZero(schedule7Box(row.outstanding).text());
 

@@ -97,18 +97,21 @@ Schedule5_2ToSchedule4 schedule5_2ToSchedule4(const Schedule5_2Cells &c) {
 
 Schedule5_2Unpaid schedule5_2Unpaid(const Schedule5_2Cells &c) {
     // ② 減 of a 未納 row is what was paid this year (計 ③ + ④ + ⑤) less what the final return paid out of the
-    // provision; ③ 増 is the interim tax; ④ is what remains unpaid.
+    // provision; ③ 増 is the interim tax; ④ is the year's final tax. ① already holds what was unpaid of the year
+    // before, so ⑤ comes to 計 ⑥; ④ taking 計 ⑥ would count that balance twice.
     auto paid = [&](int total, int final) {
         const int t = taxGridCell(total, 1);
         return sub(add(add(cellAt(c, t + 3), cellAt(c, t + 2)), cellAt(c, t + 4)), cellAt(c, taxGridCell(final, 3)));
     };
+    // A final balance below 0 is a refund due, which is no unpaid tax.
+    auto finalTax = [&](int final) { return std::max(cellAt(c, taxGridCell(final, 6)), 0); };
     Schedule5_2Unpaid u;
-    u.corporate = {cellAt(c, 19), paid(s52::corporateTotal, s52::corporateFinal), cellAt(c, 8), cellAt(c, 24)};
-    // An inhabitant tax whose balance at the year's end is below 0 has a refund due, which is no unpaid tax.
+    u.corporate = {cellAt(c, 19), paid(s52::corporateTotal, s52::corporateFinal), cellAt(c, 8),
+                   finalTax(s52::corporateFinal)};
     u.prefectural = {cellAt(c, 49), paid(s52::prefecturalTotal, s52::prefecturalFinal),
-                     add(cellAt(c, 38), cellAt(c, 32)), std::max(cellAt(c, 54), 0)};
+                     add(cellAt(c, 38), cellAt(c, 32)), finalTax(s52::prefecturalFinal)};
     u.municipal = {cellAt(c, 73), paid(s52::municipalTotal, s52::municipalFinal), cellAt(c, 62),
-                   std::max(cellAt(c, 78), 0)};
+                   finalTax(s52::municipalFinal)};
     return u;
 }
 

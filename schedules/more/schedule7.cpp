@@ -42,21 +42,15 @@ void writeZeroSchedule7(std::int32_t companyCode) {
     out.close();
 }
 
-namespace {
-// The oldest row whose loss this year's income may still absorb. Losses of business years that started before
-// 平成13年4月1日 could be carried for five years only, so in periods starting in 平成18 the 7th and 6th years
-// and in 平成19 the 7th year are out of the deduction.
-int firstDeductibleRow(std::int32_t periodStartYear) {
-    switch (periodStartYear) {
-    case 18:
-        return 2;
-    case 19:
-        return 1;
-    default:
-        return 0;
-    }
+bool lossWithinLife(int yearsBack, std::int32_t periodStartYear, std::int32_t periodStartMonth) {
+    if (yearsBack <= 5)
+        return true;
+    if (yearsBack > 7)
+        return false;
+    // The year of the loss began yearsBack years before this one, in the same month.
+    const std::int64_t lossYear = std::int64_t(periodStartYear) - yearsBack;
+    return lossYear > 13 || (lossYear == 13 && periodStartMonth >= 4);
 }
-} // namespace
 
 Schedule7Result computeSchedule7(const Schedule7Input &in) {
     Schedule7Result r;
@@ -64,49 +58,42 @@ Schedule7Result computeSchedule7(const Schedule7Input &in) {
     v = in.items;
     v[s7::income] = in.income;
 
-    // 当期欠損金額: a loss this year deducts nothing and joins what is carried on.
-    if (in.income > 0) {
-        v[s7::currentLoss] = 0;
-    } else {
-        v[s7::currentLoss] = sub(0, in.income);
-        for (const Schedule7Row &row : schedule7Rows)
-            v[row.deducted] = 0;
-    }
+    // Oldest first, the row k holds the year 7 − k years back.
+    auto alive = [&](std::size_t k) {
+        return lossWithinLife(int(schedule7Rows.size() - k), in.periodStartYear, in.periodStartMonth);
+    };
 
-    // 計 控除未済
-    std::int32_t outstanding = 0;
+    // 当期欠損金額: a loss this year deducts nothing and joins what is carried on.
+    v[s7::currentLoss] = in.income > 0 ? 0 : sub(0, in.income);
     for (const Schedule7Row &row : schedule7Rows)
-        outstanding = add(outstanding, v[row.outstanding]);
+        v[row.deducted] = 0;
+
+    // 計 控除未済: the losses this year may still absorb.
+    std::int32_t outstanding = 0;
+    for (std::size_t k = 0; k < schedule7Rows.size(); ++k)
+        if (alive(k))
+            outstanding = add(outstanding, v[schedule7Rows[k].outstanding]);
     v[s7::outstandingTotal] = outstanding;
 
-    for (const Schedule7Row &row : schedule7Rows)
-        if (v[row.outstanding] < 1)
-            v[row.deducted] = 0;
-
     // 当期控除, oldest first: each row takes what is left of the income after the older rows, up to its own loss.
-    // Rows out of the deduction keep the deduction they hold and still count against the income.
-    if (in.income >= 0) {
-        const int first = firstDeductibleRow(in.periodStartYear);
-        for (int k = first; k < int(schedule7Rows.size()); ++k) {
+    if (in.income > 0) {
+        std::int32_t remainder = in.income;
+        for (std::size_t k = 0; k < schedule7Rows.size(); ++k) {
             const Schedule7Row &row = schedule7Rows[k];
-            if (v[row.outstanding] < 1)
+            if (!alive(k) || v[row.outstanding] < 1)
                 continue;
-            std::int32_t remainder = in.income;
-            for (int older = 0; older < k; ++older)
-                remainder = sub(remainder, v[schedule7Rows[older].deducted]);
             v[row.deducted] = std::min(v[row.outstanding], remainder);
+            remainder = sub(remainder, v[row.deducted]);
         }
-        for (int k = 2; k < int(schedule7Rows.size()); ++k)
-            if (v[schedule7Rows[k].deducted] < 1)
-                v[schedule7Rows[k].deducted] = 0;
     }
 
-    // 翌期繰越 = 控除未済 − 当期控除; what the 7th year does not use now lapses.
+    // 翌期繰越 = 控除未済 − 当期控除; the 7th year, and a loss past its life, carry nothing.
     std::int32_t carried = 0;
-    for (const Schedule7Row &row : schedule7Rows) {
+    for (std::size_t k = 0; k < schedule7Rows.size(); ++k) {
+        const Schedule7Row &row = schedule7Rows[k];
         if (row.carried == 0)
             continue;
-        v[row.carried] = sub(v[row.outstanding], v[row.deducted]);
+        v[row.carried] = alive(k) ? sub(v[row.outstanding], v[row.deducted]) : 0;
         carried = add(carried, v[row.carried]);
     }
     v[s7::carriedTotal] = carried;

@@ -52,11 +52,16 @@ void writeSchedule7(std::int32_t companyCode, const Schedule7Items &items);
 // The zero record: 31 lines "0" and the placeholder tail, which every reader reads as zeros.
 void writeZeroSchedule7(std::int32_t companyCode);
 
+// Whether the loss of the year that began yearsBack years before a period starting in 平成 startYear, month
+// startMonth, may still be deducted in that period: a loss is carried five years, or seven when its year began on
+// or after 平成13年4月1日 (a year starting in January to March of 平成13 began before that day).
+bool lossWithinLife(int yearsBack, std::int32_t periodStartYear, std::int32_t periodStartMonth);
+
 struct Schedule7Input {
     std::int32_t periodStartYear = 0; // 平成
-    std::int32_t income = 0;          // Schedule 4's total before the loss deduction; negative for a loss
-    // The panel's items as they stand: the outstanding amounts as typed, and the deductions of the last load or
-    // compute, which stand for the rows the period start year leaves out of the deduction.
+    std::int32_t periodStartMonth = 0;
+    std::int32_t income = 0; // Schedule 4's total before the loss deduction; negative for a loss
+    // The outstanding amounts as typed; every other item is worked out again.
     Schedule7Items items{};
 };
 
@@ -64,7 +69,8 @@ struct Schedule7Result {
     Schedule7Items items{};
 };
 
-// Error::overflow() when a sum or difference leaves 32 bits.
+// A row whose loss is past its life deducts and carries nothing, and leaves 計 控除未済 (item 15), which is what
+// 別表四 may deduct. Error::overflow() when a sum or difference leaves 32 bits.
 Schedule7Result computeSchedule7(const Schedule7Input &in);
 
 } // namespace hz

@@ -18,36 +18,46 @@ protected:
     // Company 1's records on the first day of its next year, line by line.
     static QMap<QString, QByteArray> rolledCompany1() {
         QMap<QString, QByteArray> f;
-        // 別表七: 控除未済 of each row takes the 翌期繰越 of the row one year younger, 期首前１年前 this year's loss;
-        // the 6th and 7th years take what the 5th and 6th carried; 計 控除未済 is the old 合計.
+        // 別表七 worked out from 別表四's saved income (its 35 合計 1,540, line 40) in 平成19: the 7th year (平成12)
+        // is past its life, the 6th (平成13.4) deducts 700 and the 5th 840 of its 1,000. Then each row's 翌期繰越
+        // is the 控除未済 of the row one year older, 期首前１年前 takes this year's loss (none); 計 控除未済 their sum.
         // clang-format off
         f["c:\\法人税\\別表\\10701.txt"] = lines({
             "2000", "0",        // 期首前５年前: 控除未済, 当期控除
             "3000", "0", "0",   // 期首前４年前: 控除未済, 当期控除, 翌期繰越
             "4000", "0", "0",   // 期首前３年前
             "5000", "0", "0",   // 期首前２年前
-            "6000", "0", "0",   // 期首前１年前
-            "21700", "0", "0",  // 計
+            "0", "0", "0",      // 期首前１年前
+            "14160", "0", "0",  // 計
             "0", "0",           // 当期欠損金額, 合計
-            "1000", "700",      // 控除未済 of 期首前６年前 and 期首前７年前
+            "160", "0",         // 控除未済 of 期首前６年前 and 期首前７年前
             "0", "0", "0", "0"  // their 当期控除, 翌期繰越 of 期首前５年前 and 期首前６年前
         });
         // clang-format on
-        // 別表五（一）: ① takes ⑤ in every row, the unpaid taxes with their sign; ② to ⑤ start at 0.
+        // 別表五（一）: ① takes ⑤ as the compute makes it (① − ② + ③ + ④, the unpaid taxes negative); ② to ⑤
+        // start at 0.
         QStringList s51;
-        for (const char *opening : {"1005", "1010", "1015", "1020", "1025", "1030", "1035", "1040", "1045", "1050",
-                                    "-1055", "-1060", "-1065", "1070"})
+        for (const char *opening : {"2006", "2016", "2026", "2036", "2046", "2056", "2066", "2076", "2086", "2096",
+                                    "-2106", "-2116", "-2126", "14162"})
             s51 << QString::fromLatin1(opening) << zeros(4);
         f["c:\\法人税\\別表\\10511.txt"] = lines(s51 + quoted(names5_1));
-        // 別表五（二）: the 確定 ⑥ of each tax (cells 18, 48, 72) becomes its 前期 ①.
+        // 別表五（二）: each tax's 計 ⑥ (① + ② − ③ − ④ − ⑤ of its rows, summed) becomes its 前期 ①.
         QStringList s52 = zeros(78);
-        s52[0] = "1118";
-        s52[24] = "1148";
-        s52[54] = "1172";
+        s52[0] = "-3345";
+        s52[24] = "-4568";
+        s52[54] = "-3507";
         f["c:\\法人税\\別表\\10521.txt"] = lines(s52);
+        // 納税充当金 期首 ← 期末 as computed: 1,268 + 1,267 − (1,269 + the ③ of rows 3-11, 12,348); 事業税 前期 ②
+        // ← 別表一's 申告事業税額 1,408 and the enterprise tax still unpaid, 計 ⑥ −3,631.
         QStringList s52p2 = zeros(70);
-        s52p2[66] = "1270"; // 納税充当金 期首 ← 期末
+        s52p2[1] = "-2223";
+        s52p2[66] = "-11082";
         f["c:\\法人税\\別表\\10531.txt"] = lines(s52p2 + quoted(names5_2Part2));
+        // The capital part: ① takes each row's balance ① − ② + ③, ② and ③ 0; the names stay.
+        QStringList capital;
+        for (const char *balance : {"1802", "1806", "1810", "5418"})
+            capital << QString::fromLatin1(balance) << zeros(2) << QString::fromLatin1(balance);
+        f["c:\\法人税\\別表\\1051資準1.txt"] = lines(capital + quoted({"資本準備金", "その他資本剰余金"}));
         f["c:\\法人税\\別表\\10101.txt"] = lines(zeros(53));
         f["c:\\法人税\\別表\\10401.txt"] = lines(zeros(60) + quoted(names4));
         f["c:\\法人税\\別表\\10601.txt"] = lines(zeros(21) + quoted(names6));
@@ -94,11 +104,18 @@ TEST_F(Rollover, CarriesTheBalancesAndStartsEverythingElseAtZero) {
     EXPECT_TRUE(form1().isVisible());
     EXPECT_EQ(form10().window()->palette().color(QPalette::Window), vbColor(0x8000000F));
 
-    // Straight after the rollover every closing column is 0: a second one carries zeros and moves the dates on.
+    // Pressed again at once: the balances are carried again as they stand, the losses one year older still, the
+    // dates one more year on.
+    const auto once = drive("c");
     svc.events.clear();
     pressFor(form10().Command5, "1", mb::Ok);
     EXPECT_EQ(svc.events, QStringList({"box:株式会社見本　を更新しますか:株式会社見本　を更新しますか", "beep"}));
-    EXPECT_EQ(readFile("c:\\法人税\\別表\\10701.txt"), lines(zeros(25)));
+    for (const char *file : {"c:\\法人税\\別表\\10511.txt", "c:\\法人税\\別表\\10521.txt",
+                             "c:\\法人税\\別表\\10531.txt", "c:\\法人税\\別表\\1051資準1.txt"})
+        EXPECT_EQ(readFile(QString::fromUtf8(file)), once[driveKey(QString::fromUtf8(file))]) << file;
+    EXPECT_EQ(readFile("c:\\法人税\\別表\\10701.txt"),
+              lines({"3000", "0",     "4000", "0", "0", "5000", "0",    "0",   "0", "0", "0", "0", "0",
+                     "0",    "14160", "0",    "0", "0", "0",    "2000", "160", "0", "0", "0", "0"}));
     EXPECT_EQ(form10().Text13.text(), QStringLiteral("21"));
 }
 
@@ -170,9 +187,10 @@ TEST_F(Rollover, OlderLayoutsRoll) {
     for (int i = 2; i <= 12; ++i)
         profile << QStringLiteral("\"予備%1\"").arg(i);
     EXPECT_EQ(readFile("c:\\法人税\\法人名\\1.txt"), lines(profile));
+    // 別表四's income 1,540 takes the 5th year's 1,000 and 540 of the 4th year's 2,000.
     EXPECT_EQ(readFile("c:\\法人税\\別表\\10701.txt"),
-              lines({"2000", "0",     "3000", "0", "0", "4000", "0", "0", "5000", "0", "0", "6000", "0",
-                     "0",    "20000", "0",    "0", "0", "0",    "0", "0", "0",    "0", "0", "0"}));
+              lines({"1460", "0",     "3000", "0", "0", "4000", "0", "0", "5000", "0", "0", "0", "0",
+                     "0",    "13460", "0",    "0", "0", "0",    "0", "0", "0",    "0", "0", "0"}));
     EXPECT_EQ(svc.beeps, 1);
 }
 
@@ -225,7 +243,7 @@ TEST_F(Rollover, OpenWindowsOfTheCompanyReloadAndOthersAreLeftAlone) {
 
     pressFor(form10().Command5, "1", mb::Ok);
     EXPECT_EQ(drive("c"), expectedDrive(before, rolledCompany1(), {"c:\\法人税\\法人税Temp\\株式会社見本.txt"}));
-    EXPECT_EQ(form6().cellBox(1, 1).text(), QStringLiteral("1,005"));
+    EXPECT_EQ(form6().cellBox(1, 1).text(), QStringLiteral("2,006"));
     EXPECT_EQ(form6().cellBox(1, 5).text(), QString());
     EXPECT_EQ(form5().Text5.text(), schedule4Of2);
     EXPECT_EQ(form5().Text100.text(), QStringLiteral("2"));
@@ -233,7 +251,7 @@ TEST_F(Rollover, OpenWindowsOfTheCompanyReloadAndOthersAreLeftAlone) {
     // A compute in the reloaded window saves the new year, not the old one.
     click(form6().Command1);
     const QByteArray s51 = readFile("c:\\法人税\\別表\\10511.txt");
-    EXPECT_TRUE(s51.startsWith(lines({"1005", "0", "0", "0", "1005"}))) << s51.left(60).toStdString();
+    EXPECT_TRUE(s51.startsWith(lines({"2006", "0", "0", "0", "2006"}))) << s51.left(60).toStdString();
 }
 
 TEST_F(Rollover, AScheduleFourWindowOfTheCompanyIsClearedAndComputed) {

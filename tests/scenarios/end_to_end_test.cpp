@@ -445,7 +445,7 @@ protected:
                      {69, "0"},
                      {70, "0"}});
 
-        // Schedule 5(1): the unpaid rows as Schedule 5(2) pushes them; ④ of 未納法人税 is its 計 ⑥ 475,800,
+        // Schedule 5(1): the unpaid rows as Schedule 5(2) pushes them; ④ of 未納法人税 is the year's final tax 475,800,
         // of the inhabitant taxes their 確定 ⑥ (the final push of the 5(2) compute). Opening the company leaves
         // them as they are: every chain saves the same.
         //   未納法人税: ① -100,000, ② -100,000, ④ -475,800 → ⑤ -475,800.

@@ -16,19 +16,20 @@ inline void setPresetRates() {
     HzTest::click(form18().Command5);
 }
 
-// The menu's "会社登録" and a sample profile typed as a user fills it (the year 19.4.1, settled 20.5.13 by
-// "事業年度"; the capital completed by "百万"; an ordinary account), then "登録実行". Addresses and numbers carry
+// The menu's "会社登録" and a sample profile typed as a user fills it (the year 19.4.1, or the start given, settled
+// by "事業年度"; the capital completed by "百万"; an ordinary account), then "登録実行". Addresses and numbers carry
 // the code, so two companies never share a line.
 inline void registerSampleCompany(std::int32_t code, const QString &name, const QString &kana,
-                                  std::int32_t capitalMillions, std::int32_t employees) {
+                                  std::int32_t capitalMillions, std::int32_t employees, int startYear = 19,
+                                  int startMonth = 4) {
     HzTest::click(form1().Command1);
     Form2 &r = form2();
     const std::pair<TextBox *, QString> profile[] = {
         {&r.Text1, QString::number(code)},
         {&r.Text2, kana},
         {&r.Text3, name},
-        {&r.Text13, QStringLiteral("19")},
-        {&r.Text14, QStringLiteral("4")},
+        {&r.Text13, QString::number(startYear)},
+        {&r.Text14, QString::number(startMonth)},
         {&r.Text15, QStringLiteral("1")},
         {&r.Text5, QStringLiteral("東京都千代田区丸の内%1-1").arg(code)},
         {&r.Text12, QStringLiteral("03-0000-000%1").arg(code)},
@@ -48,7 +49,12 @@ inline void registerSampleCompany(std::int32_t code, const QString &name, const 
     };
     for (const auto &[box, text] : profile)
         box->setText(text);
-    HzTest::click(r.Command3);  // 事業年度
+    HzTest::click(r.Command3); // 事業年度
+    if (startMonth == 1) {     // a year ending in December gets no settlement date from it: typed by hand
+        r.Text21.setText(QString::number(startYear + 1));
+        r.Text20.setText(QStringLiteral("2"));
+        r.Text4.setText(QStringLiteral("28"));
+    }
     HzTest::click(r.Command5);  // 百万
     HzTest::click(r.Command19); // 普通預金
     HzTest::click(r.Command4);  // 登録実行: the company is open in every window afterwards

@@ -463,10 +463,12 @@ TEST_F(Season, BackupDeletionRestoreCopyAndRolloverThroughTheDataWindow) {
     new52[54] = QStringLiteral("200100");
     EXPECT_EQ(recordLines(schedule5_2Path(kCode)), new52);
 
-    // The provision: 期末 1,200,000 (400,000 + 800,000) becomes 期首; the names stay.
+    // The provision: 期末 1,200,000 (400,000 + 800,000) becomes 期首; last year's enterprise tax still due
+    // (267,100) arises in the new year, on 事業税 前期 ②; the names stay.
     QStringList new52p2 = old52p2;
     for (int cell = 1; cell <= 70; ++cell)
         new52p2[cell - 1] = cell == 67 ? QStringLiteral("1200000") : QStringLiteral("0");
+    new52p2[1] = QStringLiteral("267100");
     EXPECT_EQ(recordLines(schedule5_2Part2Path(kCode)), new52p2);
 
     // Schedules 1, 4, 6 and 15 start empty; the names of the free lines of 4 and 6 stay.

@@ -134,9 +134,10 @@ TEST_F(Schedule5_2Window, PaidTaxesReachSchedules4And5_1AndTheSecondWindow) {
     EXPECT_EQ(line(kSchedule4File, 6), QStringLiteral("135000"));
     EXPECT_EQ(line(kSchedule4File, 8), QStringLiteral("3000"));
 
-    // Schedule 5(1)'s unpaid rows as its compute saved them (liabilities, zero or less): ①, ② paid, ③, ④. Paid
-    // with nothing due at the start, the inhabitant taxes end below 0: a refund due, nothing unpaid.
-    const std::map<int, QString> unpaid = {{51, "-100000"}, {52, "-110000"}, {53, "0"},     {54, "-10000"},
+    // Schedule 5(1)'s unpaid rows as its compute saved them (liabilities, zero or less): ①, ② paid, ③, ④ the
+    // year's final tax (none here). Paid with nothing due at the start, the inhabitant taxes end below 0: a refund
+    // due, nothing unpaid.
+    const std::map<int, QString> unpaid = {{51, "-100000"}, {52, "-110000"}, {53, "0"},     {54, "0"},
                                            {56, "0"},       {57, "-50000"},  {58, "-3000"}, {59, "0"},
                                            {61, "0"},       {62, "-93000"},  {63, "0"},     {64, "0"}};
     for (const auto &[n, v] : unpaid)

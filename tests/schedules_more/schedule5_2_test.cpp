@@ -151,17 +151,18 @@ TEST(Schedule5_2Compute, UnpaidRowsOfSchedule5_1) {
                                 {65, 1500},
                                 {68, 2000}});
     const Schedule5_2Unpaid u = schedule5_2Unpaid(computeSchedule5_2(in));
-    // ① 計 ①; ② 計 ④ + ③ + ⑤ − 確定 ③; ③ 中間 ② (+ 利子割 ②); ④ 計 ⑥.
+    // ① 計 ①; ② 計 ④ + ③ + ⑤ − 確定 ③; ③ 中間 ② (+ 利子割 ②); ④ 確定 ⑥, the year's final tax: the 利子割 still
+    // unpaid is in ① to ③ already, so ⑤ comes to 計 ⑥ (930) once.
     EXPECT_EQ(u.corporate, (std::array<std::int32_t, 4>{1000, 300 + 1650 + 4100 - 50, 5000, 7950}));
-    EXPECT_EQ(u.prefectural, (std::array<std::int32_t, 4>{200, 700 + 0 + 200, 730, 930}));
+    EXPECT_EQ(u.prefectural, (std::array<std::int32_t, 4>{200, 700 + 0 + 200, 730, 900}));
     EXPECT_EQ(u.municipal, (std::array<std::int32_t, 4>{400, 400 + 1500, 1500, 2000}));
 
     // Interim payments above the final taxes: the inhabitant taxes' refunds due leave nothing unpaid.
     const Schedule5_2Unpaid refund = schedule5_2Unpaid(computeSchedule5_2(grid({{38, 700}, {41, 1000}, // 県民税 中間
                                                                                  {62, 1500}, {65, 1500},
                                                                                  {71, 500}}))); // 市民税 確定 ⑤
-    EXPECT_EQ(refund.prefectural[3], 0); // 計 ⑥ -300
-    EXPECT_EQ(refund.municipal[3], 0);   // 計 ⑥ -500
+    EXPECT_EQ(refund.prefectural[3], 0); // 確定 ⑥ 0, 計 ⑥ -300
+    EXPECT_EQ(refund.municipal[3], 0);   // 確定 ⑥ -500
 }
 
 // ---- the second window's grid ----

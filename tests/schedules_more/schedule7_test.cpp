@@ -60,7 +60,7 @@ TEST(Schedule7, Compute) {
           {17, 150000},
           {23, 150000}}},
         {"an income above every loss deducts them all",
-         17,
+         20,
          9000000,
          {{33, 10}, {32, 20}, {1, 30}, {3, 40}, {6, 50}, {9, 60}, {12, 70}},
          {{33, 10},
@@ -99,44 +99,16 @@ TEST(Schedule7, Compute) {
          0,
          {{12, 30000}, {13, 30000}},
          {{12, 30000}, {14, 30000}, {15, 30000}, {17, 30000}, {23, 30000}}},
-        {"start year 18: the 7th and 6th years are out; they still count as outstanding",
+        {"start year 18: the 7th and 6th years are past their life: no deduction, no carry, not outstanding",
          18,
          1000000,
          {{33, 100000}, {32, 200000}, {1, 300000}},
-         {{33, 100000},
-          {32, 200000},
-          {37, 200000},
-          {1, 300000},
-          {2, 300000},
-          {15, 600000},
-          {16, 300000},
-          {17, 200000},
-          {23, 200000}}},
-        {"start year 18: a deduction kept on an older row counts against the income",
+         {{33, 100000}, {32, 200000}, {1, 300000}, {2, 300000}, {15, 300000}, {16, 300000}}},
+        {"start year 18: a deduction held on a row past its life is dropped and leaves the income whole",
          18,
          500000,
          {{33, 400000}, {35, 400000}, {1, 300000}},
-         {{33, 400000},
-          {35, 400000},
-          {1, 300000},
-          {2, 100000},
-          {36, 200000},
-          {15, 700000},
-          {16, 500000},
-          {17, 200000},
-          {23, 200000}}},
-        {"start year 18: a kept deduction above the income leaves nothing for the newer rows",
-         18,
-         100000,
-         {{33, 400000}, {35, 400000}, {1, 300000}},
-         {{33, 400000},
-          {35, 400000},
-          {1, 300000},
-          {36, 300000},
-          {15, 700000},
-          {16, 400000},
-          {17, 300000},
-          {23, 300000}}},
+         {{33, 400000}, {1, 300000}, {2, 300000}, {15, 300000}, {16, 300000}}},
         {"start year 19: only the 7th year is out",
          19,
          220000,
@@ -147,15 +119,15 @@ TEST(Schedule7, Compute) {
           {12, 50000},
           {13, 20000},
           {14, 30000},
-          {15, 350000},
+          {15, 250000},
           {16, 220000},
           {17, 30000},
           {23, 30000}}},
-        {"the deducted total never passes the outstanding total",
+        {"a loss year: a loss past its life is not carried",
          18,
-         1000,
-         {{33, 100}, {35, 500}},
-         {{33, 100}, {35, 500}, {15, 100}, {16, 100}}},
+         -1000,
+         {{32, 200000}, {1, 300000}},
+         {{32, 200000}, {1, 300000}, {36, 300000}, {15, 300000}, {17, 300000}, {20, 1000}, {23, 301000}}},
         {"a deduction held for a row with nothing outstanding is dropped",
          20,
          1000,
@@ -170,6 +142,7 @@ TEST(Schedule7, Compute) {
     for (const Case &c : cases) {
         Schedule7Input in;
         in.periodStartYear = c.year;
+        in.periodStartMonth = 4;
         in.income = c.income;
         in.items = itemsOf(c.held);
         const Schedule7Items got = computeSchedule7(in).items;
@@ -177,6 +150,21 @@ TEST(Schedule7, Compute) {
         for (int item : schedule7RecordItems)
             EXPECT_EQ(got[item], expected[item]) << c.name << ", item " << item;
     }
+}
+
+// A loss is carried five years, or seven when its year began on or after 平成13年4月1日: the oldest year still
+// alive for starts around that change, in April and in January.
+TEST(Schedule7, LossLife) {
+    struct Case {
+        int year, month, oldestAlive;
+    } cases[] = {
+        {12, 4, 5}, {17, 4, 5}, {17, 1, 5},  {18, 4, 5}, {18, 1, 5}, {19, 4, 6}, {19, 3, 5},
+        {19, 1, 5}, {20, 4, 7}, {20, 12, 7}, {20, 1, 6}, {21, 4, 7}, {21, 1, 7},
+    };
+    for (const Case &c : cases)
+        for (int back = 1; back <= 7; ++back)
+            EXPECT_EQ(lossWithinLife(back, c.year, c.month), back <= c.oldestAlive)
+                << "平成" << c.year << "." << c.month << ", " << back << " years back";
 }
 
 TEST(Schedule7, SumsBeyond32BitsFail) {
@@ -194,6 +182,7 @@ TEST(Schedule7, SumsBeyond32BitsFail) {
     for (const Case &c : cases) {
         Schedule7Input in;
         in.periodStartYear = 20;
+        in.periodStartMonth = 4;
         in.income = c.income;
         in.items = itemsOf(c.held);
         EXPECT_THROW(computeSchedule7(in), Error) << c.name;
