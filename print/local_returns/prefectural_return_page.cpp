@@ -40,7 +40,9 @@ constexpr NineBoxRow capitalTotalRow{1, 9, false, 167, 13 + 30, -5, 2};
 constexpr NineBoxRow line1{25, 9, true, 168, 71, -6, 0};          // ① 法人税法の規定によって計算した法人税額
 constexpr NineBoxRow line6{26, 6, true, 168, 98, -5, 1};          // ⑥ 課税標準となる法人税額
 constexpr NineBoxRow line8{27, 9, true, 168, 109, -6, 2};         // ⑧ 法人税割額
-constexpr NineBoxRow line12{29, 7, true, 168, 130, -5, 3};        // ⑫ 差引法人税割額
+// ⑫ 差引法人税割額, ⑧ less the levy deducted: never below 0, as no more of the levy is deducted than ⑧ holds, so it
+// has no place for a mark.
+constexpr NineBoxRow line12{29, 7, false, 168, 130, -5, 3};
 constexpr NineBoxRow line13{42, 7, false, 168, 136, -5, 3};       // ⑬ 既に納付の確定した当期分の法人税割額
 constexpr NineBoxRow line16{30, 7, true, 168, 152, -5, 4};        // ⑯ この申告により納付すべき法人税割額
 constexpr NineBoxRow line18{31, 7, true, 168, 163, -5, 4};        // ⑱ 均等割額
