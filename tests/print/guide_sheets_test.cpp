@@ -111,8 +111,8 @@ void prefecturalNegative(PrintData &d) {
     // refund claim, the enterprise tax due below 0 to the refund of the interim payment.
     d.sched1Amounts[2] = -987654321;
     d.enterpriseTaxValues = {0, -987654321, 0, 0, 0, 0, 0, 123456700, -678912345, 3.4, 5.1, 6.7, 0, 0, 0, 0};
-    d.prefTaxValues = {0,       -987654321, 3.2,        -987654321, 500000000, 0, -345678912, -800000, 0, -567891234,
-                       -678912345, 1487654321};
+    d.prefTaxValues = {0,          -987654321, 3.2, -987654321, 500000000,  0,
+                       -345678912, -800000,    0,   -567891234, -678912345, 1487654321};
     d.schedule4Cells[42] = -987654321;
     d.schedule4Cells[48] = 0;
     d.schedule4Cells[52] = -864197532;

@@ -44,8 +44,8 @@ const LevyReturnCase kCases[] = {
     {"levy deducted in full, the interim pays the rest", "2,990,000", "10,000", "23,000", 33000, 0, 0, "10000", "230",
      "", "10000", "", ""},
     {"levy above the 法人税割", "605,000", "100,000", "", 7750, 0, 92250, "7750", "", "", "100000", "92250", "92250"},
-    {"deficit year with an interim", "-500,000", "10,000", "20,000", 0, -20000, 10000, "", "", "▲200", "10000",
-     "10000", "10000"},
+    {"deficit year with an interim", "-500,000", "10,000", "20,000", 0, -20000, 10000, "", "", "▲200", "10000", "10000",
+     "10000"},
 };
 
 class InterestLevyReturn : public HzTest {
@@ -89,8 +89,8 @@ TEST_F(InterestLevyReturn, Schedule1AndThePrefecturalReturnDeductTheLevyOnceAndC
     for (const LevyReturnCase &c : kCases) {
         SCOPED_TRACE(c.name);
         ++code;
-        registerSampleCompany(code, QStringLiteral("株式会社利子%1").arg(code), QStringLiteral("カブシキガイシャリシ"), 3,
-                              4);
+        registerSampleCompany(code, QStringLiteral("株式会社利子%1").arg(code), QStringLiteral("カブシキガイシャリシ"),
+                              3, 4);
         enterLevy(c.levy);
         enterProfit(c.profit);
         computeSchedule1(c.interim);
