@@ -2,8 +2,9 @@
 #include "print/local_returns/attachment_header.h"
 #include "print/pages.h"
 
-// 第九号の二様式, the interest levy by prefecture: the company claims the whole levy credited on its prefectural
-// return in 愛知 (code 23), where it has its office; the prefecture's name and code are on the form.
+// 第九号の二様式, the interest levy by prefecture: the company claims the whole levy of its prefectural return
+// (deducted there and refunded beyond the 法人税割 alike) in 愛知 (code 23), where it has its office; the
+// prefecture's name and code are on the form.
 namespace hz {
 
 namespace {
@@ -25,7 +26,7 @@ void InterestLevyByPrefecturePage(Page &page) {
     page.font(fontname::mincho, 11);
     attachmentHeader(page, header);
 
-    // 控除利子割 of the prefectural return, as Schedule 1 saved it.
+    // 控除・還付を受ける利子割額: the whole levy of the prefectural return's ㉘, as Schedule 1 saved it.
     const std::int32_t credit = roundHalfEven(page.data.prefTaxValues[4]);
     drawTexts(page, officeMark);
     page.rightAlignedAmount(aichiRight, aichiY, credit);

@@ -4,6 +4,7 @@
 #include "print/local_returns/margin_column.h"
 #include "print/local_returns/nine_box_rows.h"
 #include "print/pages.h"
+#include "schedules/core/schedule1.h"
 
 #include <algorithm>
 #include <array>
@@ -39,7 +40,9 @@ constexpr NineBoxRow capitalTotalRow{1, 9, false, 167, 13 + 30, -5, 2};
 constexpr NineBoxRow line1{25, 9, true, 168, 71, -6, 0};          // ① 法人税法の規定によって計算した法人税額
 constexpr NineBoxRow line6{26, 6, true, 168, 98, -5, 1};          // ⑥ 課税標準となる法人税額
 constexpr NineBoxRow line8{27, 9, true, 168, 109, -6, 2};         // ⑧ 法人税割額
-constexpr NineBoxRow line12{29, 7, true, 168, 130, -5, 3};        // ⑫ 差引法人税割額
+// ⑫ 差引法人税割額, ⑧ less the levy deducted: never below 0, as no more of the levy is deducted than ⑧ holds, so it
+// has no place for a mark.
+constexpr NineBoxRow line12{29, 7, false, 168, 130, -5, 3};
 constexpr NineBoxRow line13{42, 7, false, 168, 136, -5, 3};       // ⑬ 既に納付の確定した当期分の法人税割額
 constexpr NineBoxRow line16{30, 7, true, 168, 152, -5, 4};        // ⑯ この申告により納付すべき法人税割額
 constexpr NineBoxRow line18{31, 7, true, 168, 163, -5, 4};        // ⑱ 均等割額
@@ -127,13 +130,13 @@ void prefecturalColumn(Page &page) {
     printNineBoxRow(page, line6, c[1]);
     printNineBoxRow(page, line8, c[3]);
 
-    // The interest levy is credited against the 法人税割額 when it does not exceed it (as the Schedule 1
-    // computation deducts it): ⑪ shows it and ⑫ is what remains. A levy larger than the 法人税割額 is not
-    // credited at all: ⑫ keeps the whole 法人税割額 and the levy goes to ㉚ and the refund claim.
+    // The interest levy as Schedule 1 splits it: ⑪ what the 法人税割額 takes of it, ⑫ the 法人税割額 less that, and
+    // ㉚ with the refund claim what it leaves, Schedule 1's 利子割還付額.
     const double taxLevied = c[3];
     const double levy = c[4];
-    const bool credited = levy <= taxLevied;
-    printNineBoxRow(page, line12, credited ? taxLevied - levy : taxLevied);
+    const double deducted = interestLevyDeducted(taxLevied, levy);
+    const double refunded = c[11];
+    printNineBoxRow(page, line12, taxLevied - deducted);
     printNineBoxRow(page, line13, c[5]);
     printNineBoxRow(page, line16, c[6]);
 
@@ -148,16 +151,16 @@ void prefecturalColumn(Page &page) {
     printNineBoxRow(page, line23, c[10]);
     printNineBoxRow(page, line28, levy);
     const bool every = page.everyPlace();
-    if ((levy > 0 && credited) || every)
-        printNineBoxRow(page, line11, levy);
-    if (!credited || every)
-        printNineBoxRow(page, line30, levy);
+    if (deducted > 0 || every)
+        printNineBoxRow(page, line11, deducted);
+    if (refunded > 0 || every)
+        printNineBoxRow(page, line30, refunded);
 
     const double enterpriseTaxDue = d.enterpriseTaxValues[8];
     if (enterpriseTaxDue < 0 || every)
         printNineBoxRow(page, refundInterim, enterpriseTaxDue);
-    if (!credited || every)
-        printNineBoxRow(page, refundLevy, levy);
+    if (refunded > 0 || every)
+        printNineBoxRow(page, refundLevy, refunded);
 }
 
 } // namespace
@@ -190,8 +193,8 @@ MarginSetting marginSetting(const std::array<double, 8> &places, double end, con
 }
 
 // 第六号様式 (提出用) over Picture2: the company block, the capital, the enterprise-tax column and the prefectural
-// inhabitant-tax column. Apart from ⑫ (the 法人税割額 less the levy credited) it computes nothing: it places the
-// figures of the print data.
+// inhabitant-tax column. Apart from ⑪ and ⑫ (the levy deducted, and the 法人税割額 less it, by Schedule 1's rule)
+// it computes nothing: it places the figures of the print data.
 void PrefecturalReturnPage(Page &page) {
     PageState &st = page.state;
     companyBlock(page);

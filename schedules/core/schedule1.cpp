@@ -5,6 +5,7 @@
 #include "core/paths.h"
 #include "core/records.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace hz {
@@ -177,21 +178,16 @@ bool computePrefecturalTax(const PrefecturalTaxInput &in, const TaxRateTable &ra
     rec.C(5) = in.C5;
     const bool defaulted = perCapita(rec.C(7), in.C7, rates.r[6]);
     rec.C(8) = in.C8;
-    // ⑯ 申告法人税割額 = ⑧ − ⑪ − ⑬, down to 100 yen (−150 gives −200). When the interest levy exceeds the
-    // 法人税割, the remainder is kept to the yen; the levy is refunded only when nothing remains (below).
-    if (rec.C(3) >= rec.C(4)) {
-        rec.C(6) = downTo(rec.C(3) - rec.C(4) - rec.C(5), 100);
-    } else {
-        rec.C(6) = rec.C(3) - rec.C(5);
-    }
-    // 利子割還付額 is set on every path, so no earlier company's or computation's refund survives.
-    rec.C(11) = 0;
+    // ⑯ 申告法人税割額 = ⑧ − the levy deducted − ⑬, down to 100 yen (−150 gives −200).
+    const double deducted = interestLevyDeducted(rec.C(3), rec.C(4));
+    rec.C(6) = downTo(rec.C(3) - deducted - rec.C(5), 100);
+    // 利子割還付額: what the deduction leaves of the levy, whatever the interim paid. The interim payment comes
+    // back through ⑯ below zero, never through the levy.
+    rec.C(11) = rec.C(4) - deducted;
     // ⑳ 申告均等割額 = ⑱ − ⑲
     rec.C(9) = rec.C(7) - rec.C(8);
     // 23 申告納付額計 = ⑳ + ⑯, down to 100 yen.
     rec.C(10) = downTo(rec.C(9) + rec.C(6), 100);
-    if (rec.C(6) == 0)
-        rec.C(11) = rec.C(4);
     return defaulted;
 }
 
@@ -212,6 +208,8 @@ bool computeMunicipalTax(const MunicipalTaxInput &in, const TaxRateTable &rates,
     rec.D(9) = rec.D(8) + rec.D(5);
     return defaulted;
 }
+
+double interestLevyDeducted(double taxLevied, double levy) { return std::min(taxLevied, levy); }
 
 double totalPayable(const Schedule1Record &rec) { return double(rec.A(5)) + rec.C(10) + rec.D(9) + rec.B(8); }
 

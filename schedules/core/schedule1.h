@@ -70,6 +70,10 @@ void computeEnterpriseTax(const EnterpriseTaxInput &in, const TaxRateTable &rate
 // decimal form ("12.3"), so these rates act as the decimal the user sees, not as the widened single.
 QString rateText(float rate);
 
+// The interest levy (利子割) deducted from the year's 法人税割: as much of the levy as the 法人税割 takes. What it
+// leaves of the levy is refunded (利子割還付額), so the levy is never both deducted and refunded, nor neither.
+double interestLevyDeducted(double taxLevied, double levy);
+
 struct PrefecturalTaxInput {
     double C4 = 0; // 控除利子割⑪
     double C5 = 0; // 中間納付額⑬

@@ -90,8 +90,8 @@ void prefecturalBillions(PrintData &d) {
 }
 
 void prefecturalBillionsCredited(PrintData &d) {
-    // The levy credited in ⑪, ten digits.
-    d.prefTaxValues = {0, 1000, 3.2, 2147483647, 2147483646, 0, 0, 0, 0, 0, 0, 0};
+    // The levy deducted in ⑪ and what it leaves of the 法人税割額 in ⑫, ten digits each.
+    d.prefTaxValues = {0, 1000, 3.2, 2147483647, 1000000000, 0, 0, 0, 0, 0, 0, 0};
 }
 
 void prefecturalCredited(PrintData &d) {
@@ -107,11 +107,12 @@ void prefecturalCredited(PrintData &d) {
 }
 
 void prefecturalNegative(PrintData &d) {
-    // Every row that marks a negative gets one; the levy above the 法人税割額 goes to ㉚ and the refund claim, the
-    // enterprise tax due below 0 to the refund of the interim payment.
+    // Every row that marks a negative gets one; what the 法人税割額 leaves of the levy, ten digits, goes to ㉚ and the
+    // refund claim, the enterprise tax due below 0 to the refund of the interim payment.
     d.sched1Amounts[2] = -987654321;
     d.enterpriseTaxValues = {0, -987654321, 0, 0, 0, 0, 0, 123456700, -678912345, 3.4, 5.1, 6.7, 0, 0, 0, 0};
-    d.prefTaxValues = {0, -987654321, 3.2, -987654321, 500000000, 0, -345678912, -800000, 0, -567891234, -678912345, 0};
+    d.prefTaxValues = {0,          -987654321, 3.2, -987654321, 500000000,  0,
+                       -345678912, -800000,    0,   -567891234, -678912345, 1487654321};
     d.schedule4Cells[42] = -987654321;
     d.schedule4Cells[48] = 0;
     d.schedule4Cells[52] = -864197532;

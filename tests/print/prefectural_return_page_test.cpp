@@ -295,31 +295,34 @@ TEST_F(PrefecturalReturn, TheEnterpriseTaxColumnIsDrawnInTheSameJobBetweenTheCap
     EXPECT_EQ(state.digitBoxes[9][3], 8);
 }
 
-TEST_F(PrefecturalReturn, TheInterestLevyIsCreditedOnceOnEitherSideOfTheTaxLevied) {
+TEST_F(PrefecturalReturn, TheInterestLevyIsDeductedAsFarAsTheTaxGoesAndTheRestClaimedBack) {
     struct Case {
         const char *name;
         double taxLevied; // ⑧
         double levy;      // ㉘
-        const char *line11, *line12, *line30, *refund;
+        double refund;    // Schedule 1's 利子割還付額
+        const char *line11, *line12, *line30, *refundLine;
     };
     const Case cases[] = {
-        {"credited in full", 50000, 10000, "10000", "400", "", ""},
-        {"just below", 10001, 10000, "10000", "", "", ""}, // ⑫ 1 yen: nothing in the hundreds
-        {"equal", 10000, 10000, "10000", "", "", ""},
-        {"one yen above", 9999, 10000, "", "99", "10000", "10000"},
-        {"no tax levied", 0, 5000, "", "", "5000", "5000"},
-        {"no levy", 48096, 0, "", "480", "", ""},
+        {"deducted in full", 50000, 10000, 0, "10000", "400", "", ""},
+        {"just below", 10001, 10000, 0, "10000", "", "", ""}, // ⑫ 1 yen: nothing in the hundreds
+        {"equal", 10000, 10000, 0, "10000", "", "", ""},
+        {"one yen above", 9999, 10000, 1, "9999", "", "1", "1"},
+        {"far above", 7750, 100000, 92250, "7750", "", "92250", "92250"},
+        {"no tax levied", 0, 5000, 5000, "", "", "5000", "5000"},
+        {"no levy", 48096, 0, 0, "", "480", "", ""},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         data.prefTaxValues[3] = c.taxLevied;
         data.prefTaxValues[4] = c.levy;
+        data.prefTaxValues[11] = c.refund;
         const PrintJobLog job = record();
         EXPECT_EQ(column(job, 128), QString::fromUtf8(c.line11));
         EXPECT_EQ(column(job, 133), QString::fromUtf8(c.line12));
         EXPECT_EQ(column(job, 224), c.levy == 0 ? QString() : plain(static_cast<std::int64_t>(c.levy)));
         EXPECT_EQ(column(job, 235), QString::fromUtf8(c.line30));
-        EXPECT_EQ(column(job, 257), QString::fromUtf8(c.refund));
+        EXPECT_EQ(column(job, 257), QString::fromUtf8(c.refundLine));
         EXPECT_TRUE(job.ended());
     }
 }

@@ -231,18 +231,18 @@ const std::vector<PrefecturalCase> kPrefectural = {
     // The base is cut to thousands: 2,360,999 → 2,360,000.
     {"base down to 1,000", 5, 2360999, 20000, 0, 0, 0, 20000, 0, 2360000, 5, 118000, 118000, 20000, 20000, 138000, 0,
      false},
-    // ⑧ = ⑪ = 10,000: nothing remains, so the levy is refunded whole.
-    {"levy equal to the tax is refunded", 5, 200000, 20000, 0, 10000, 0, 20000, 0, 200000, 5, 10000, 0, 20000, 20000,
-     20000, 10000, false},
+    // ⑧ = ⑪ = 10,000: the levy is deducted whole, so nothing of it is refunded.
+    {"levy equal to the tax is deducted", 5, 200000, 20000, 0, 10000, 0, 20000, 0, 200000, 5, 10000, 0, 20000, 20000,
+     20000, 0, false},
     // No tax, a levy of 3,000: ⑯ = 0 − 0 = 0, refund 3,000; 23 = 20,050 down to 100.
     {"no tax, levy refunded", 5, 0, 20000, 0, 3000, 0, 20050, 0, 0, 5, 0, 0, 20050, 20050, 20000, 3000, false},
     // 10,000 − 0 − 10,150 = −150 → −200; 20,000 − 200 = 19,800.
     {"negative remainder down to 100", 5, 200000, 20000, 0, 0, 10150, 20000, 0, 200000, 5, 10000, -200, 20000, 20000,
      19800, 0, false},
-    // ⑧ 10,000 < ⑪ 12,000 with an interim payment: ⑯ = 10,000 − 2,000 = 8,000, and no refund is carried over
-    // from the working record.
-    {"levy above the tax with a remainder", 5, 200000, 20000, 99999, 12000, 2000, 20000, 0, 200000, 5, 10000, 8000,
-     20000, 20000, 28000, 0, false},
+    // ⑧ 10,000 < ⑪ 12,000 with an interim payment: 10,000 deducted, ⑯ = 0 − 2,000; the 2,000 left of the levy is
+    // refunded, not the working record's refund.
+    {"levy above the tax with an interim", 5, 200000, 20000, 99999, 12000, 2000, 20000, 0, 200000, 5, 10000, -2000,
+     20000, 20000, 18000, 2000, false},
     // The per-capita amount comes from the rate table while the working record has none; the box is not used.
     {"per-capita default", 5, 0, 0, 0, 0, 0, 50000, 0, 0, 5, 0, 0, 20000, 20000, 20000, 0, true},
     // With a per-capita amount already in the working record, the box is used as it stands, empty included.
