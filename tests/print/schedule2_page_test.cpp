@@ -141,7 +141,8 @@ TEST_F(Schedule2PageTest, RowsPrintTheShareholdersAndRowOneIsTheReferenceShareho
 // Line 6 circles the verdict the filer gave, read past blanks, and nothing for one the form does not list.
 TEST_F(Schedule2PageTest, TheVerdictGivenIsCircled) {
     const std::pair<const char *, double> cases[] = {
-        {"同族会社", 48}, {"非同族の同族会社", 51}, {"非同族会社", 54}, {"非　同　族　会　社", 54}, {"", 0}, {"同族", 0},
+        {"同族会社", 48}, {"非同族の同族会社", 51}, {"非同族会社", 54}, {"非　同　族　会　社", 54}, {"", 0},
+        {"同族", 0},
     };
     data = sampleCompany();
     for (const auto &[verdict, y] : cases) {

@@ -35,13 +35,13 @@ protected:
     }
 
     static void registerCompany(std::int32_t capitalMillions) {
-        registerSampleCompany(kCode, QStringLiteral("株式会社港南商事"), QStringLiteral("カブシキガイシャコウナンショウジ"),
-                              capitalMillions, 5);
+        registerSampleCompany(kCode, QStringLiteral("株式会社港南商事"),
+                              QStringLiteral("カブシキガイシャコウナンショウジ"), capitalMillions, 5);
     }
 
     // 別表六外: interest with the income tax withheld on it, the credit, and its 計算実行, which carries the credit to
-    // 別表四 26 控除所得税額; 別表四: the profit and its 計算実行; then 別表一's 中間申告の入力 with the interim 法人税,
-    // and 別表一's 計算実行.
+    // 別表四 26 控除所得税額; 別表四: the profit and its 計算実行; then 別表一's 中間申告の入力 with the interim
+    // 法人税, and 別表一's 計算実行.
     static void fileYear(std::int32_t profit, std::int32_t credit, std::int32_t interim) {
         click(form1().Command8);
         typeInto(form8().Text2, QString::number(std::int64_t{credit} * 5));
@@ -140,8 +140,8 @@ TEST_F(PrintedReturn, CreditAndInterimTaxOnScheduleOnesRefundLines) {
 TEST_F(PrintedReturn, ScheduleTwoKeepsTheTypedTotalAndCirclesTheVerdictGiven) {
     struct Case {
         const char *verdict;
-        double schedule2Y;       // the circle on line 6; 0: none
-        bool family, nonFamily;  // 別表一's 同非区分
+        double schedule2Y;      // the circle on line 6; 0: none
+        bool family, nonFamily; // 別表一's 同非区分
     };
     const Case cases[] = {
         {"同族会社", 48, true, false},
@@ -213,8 +213,8 @@ TEST_F(PrintedReturn, ACapitalAboveOneHundredMillionHasNoReducedRate) {
         click(form1().Command1); // 会社登録
         click(form2().Command7); // DATA
         typeInto(form2().Text11, QString::fromUtf8(c.capital));
-        svc.answer(mb::Ok); // 同じコード名があります
-        svc.answer(mb::Ok); // 書き換えますか
+        svc.answer(mb::Ok);      // 同じコード名があります
+        svc.answer(mb::Ok);      // 書き換えますか
         click(form2().Command4); // 登録実行: every schedule computed again
         svc.takeShown();
 
