@@ -2,7 +2,9 @@
 
 #include "core/numbers.h"
 #include "print/fonts.h"
+#include "schedules/core/schedule2.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <span>
 
@@ -37,23 +39,17 @@ void setShifts(PageState &s, const Shifts &sh) {
 // The amounts the form derives from the loaded ones, written in place into sched1Amounts 18 to 23. Checked
 // arithmetic: an amount that leaves 32 bits stops the page.
 void deriveAmounts(Longs<23> &a) {
-    // 別表一 13 差引所得に対する法人税額 = 2 法人税額 − 3 控除税額
+    // 別表一 13 差引所得に対する法人税額 = 2 法人税額 − 3 控除税額 (printed only when not below 0)
     a[18] = sub(a[2], a[3]);
-    // 45 控除した金額 and 46 控除しきれなかった金額: the credit goes against the tax as far as the tax reaches.
-    if (a[18] < 0) {
-        a[19] = 0;
-        a[20] = a[3];
-    } else if (a[18] < a[3]) {
-        a[19] = a[18];
-        a[20] = sub(a[3], a[18]);
-    } else {
-        a[19] = a[3];
-        a[20] = 0;
-    }
-    // 16 所得税額等の還付金額: the credit beyond the tax comes back.
+    // 45 控除した金額 (= 12 控除税額): the credit is deducted as far as the tax reaches; 46 控除しきれなかった金額
+    // is the rest, which comes back on 16 所得税額等の還付金額.
+    a[19] = std::max(std::min(a[2], a[3]), 0);
     a[21] = a[18] < 0 ? sub(a[3], a[2]) : 0;
-    // 17 中間納付額: the interim tax comes back when it exceeds the tax still due.
-    a[22] = a[4] != 0 && a[5] < 0 ? a[4] : 0;
+    a[20] = a[21];
+    // 17 中間納付額 = 14 中間申告分の法人税額 − 13 (line 13 in whole hundreds): only what the interim paid beyond the
+    // tax comes back.
+    const std::int32_t line13 = a[18] > 0 ? mul(idiv(a[18], 100), 100) : 0;
+    a[22] = std::max(sub(a[4], line13), 0);
     // 19 計 of the refunds = 16 + 17
     a[23] = add(a[21], a[22]);
 }
@@ -73,14 +69,10 @@ void splitDigitRows(const Longs<23> &a, PageState &s) {
 // When a digit row is printed.
 enum class When {
     Always,
-    Income,        // amount 1 ≥ 0: line 33 holds no loss
-    TaxDue,        // amount 5 ≥ 1
-    InHundreds,    // digits 1 to 6 of row 10 all ≥ 0, that is amount 18 > −100
-    Line15,        // the same, and amount 5 not negative: a refund shows on lines 17 and 19, never here
-    CreditExceeds, // amount 18 < 0
-    Interim,       // amount 4 ≠ 0
-    InterimBack,   // amount 4 ≠ 0 and amount 5 < 0
-    Refund,        // amount 5 < 0
+    Income,     // amount 1 ≥ 0: line 33 holds no loss
+    InHundreds, // digits 1 to 6 of row 10 all ≥ 0, that is amount 18 > −100
+    Line15,     // the same, and amount 5 not negative: a refund shows on lines 17 and 19, never here
+    Interim,    // amount 4 ≠ 0
 };
 
 bool rowTenInHundreds(const PageState &s) {
@@ -96,20 +88,12 @@ bool applies(When when, const Longs<23> &a, const PageState &s) {
         return true;
     case When::Income:
         return a[1] >= 0;
-    case When::TaxDue:
-        return a[5] >= 1;
     case When::InHundreds:
         return rowTenInHundreds(s);
     case When::Line15:
         return rowTenInHundreds(s) && a[5] >= 0;
-    case When::CreditExceeds:
-        return a[18] < 0;
     case When::Interim:
         return a[4] != 0;
-    case When::InterimBack:
-        return a[4] != 0 && a[5] < 0;
-    case When::Refund:
-        return a[5] < 0;
     }
     return false;
 }
@@ -185,6 +169,16 @@ QString accountType(const QString &stored) {
     return stored;
 }
 
+// 同非区分 circled on the verdict of 別表二: 同族会社 for a family company, also for 非同族の同族会社, which is one
+// (it was set apart only from the levy on retained profits); 非同族会社; nothing for a verdict the form does not list.
+void printCompanyKind(Page &page, std::span<const TextItem, 2> marks) {
+    const FamilyVerdict v = familyVerdict(page.data.sched2Texts[1]);
+    if (v == FamilyVerdict::family || v == FamilyVerdict::nonFamilyFamily || page.everyPlace())
+        page.text(marks[0]);
+    if (v == FamilyVerdict::nonFamily || page.everyPlace())
+        page.text(marks[1]);
+}
+
 // A field of the print data the filer typed, printed in "MS 明朝" from its place and fitted into the room its field
 // has on the form: up to the next item printed on its line or the sheet's edge, down to the next line. The
 // capital is a figure of known width and is printed at its place.
@@ -240,9 +234,10 @@ constexpr FieldItem a4Header[] = {
 // clang-format on
 constexpr TextItem a4Marks[] = {
     {11, 108, 80, u"確　定"}, // the title's blank: 事業年度分の確定申告書
-    {11, 108, 43, u"〇"},     // 同族会社 in the row 同非区分
     {11, 188, 75, u"〇"},     // 否 of 別表等 送付要否
 };
+// 同非区分: 同族会社, 非同族会社.
+constexpr TextItem a4CompanyKind[] = {{11, 108, 43, u"〇"}, {11, 124, 43, u"〇"}};
 constexpr Shifts a4HeaderShifts{0, 0, 0, -2};
 
 // 還付を受けようとする金融機関等, 1 mm above the layout: the bank before the branch, the branch before the account
@@ -267,7 +262,7 @@ constexpr DigitRow a4Rows[] = {
     {2, 61, 116, 8, {-3, 1, 2, -2}},                    // 4 差引法人税額
     {2, 61, 160, 8, {-3, 0, 2, -2}},                    // 10 法人税額計
     {2, 155, 217, 8, {-3, -2, -3, -2}},                 // 37 法人税額
-    {3, 61, 174, 8, {-1, -2, 0, -2}, When::TaxDue},     // 12 控除税額
+    {19, 61, 174, 8, {-1, -2, 0, -2}},                  // 12 控除税額: the credit deducted, as line 45
     {3, 61, 237, 8, {-1, -3, 0, -2}},                   // 42 所得税の額等
     {3, 61, 250, 8, {-1, -4, 0, -2}},                   // 44 計
     {5, 61, 193, 6, {-1, -2, 0, -2}, When::Line15},     // 15 差引確定法人税額, in hundreds
@@ -275,17 +270,17 @@ constexpr DigitRow a4Rows[] = {
     // 14 中間申告分の法人税額, in hundreds: line 15 is line 13 less this line, and the return reads as incomplete
     // without it.
     {4, 61, 186.5, 6, {-1, -2, 0, -2}, When::Interim},
-    {6, 61, 199, 5, {-1, -2, 0, -2}},                    // 30 the income up to 8,000,000 yen, in thousands
-    {7, 155, 199, 8, {-2, -2, -4, -2}},                  // 34 the tax on line 30
-    {8, 61, 206, 5, {0, -2, 0, -2}},                     // 31 the income above 8,000,000 yen, in thousands
-    {9, 155, 206, 8, {0, -2, -7, -2}},                   // 35 the tax on line 31
-    {19, 61, 256, 8, {-1, -4, 0, -2}},                   // 45 控除した金額
-    {20, 61, 263, 8, {-1, -5, 0, -2}},                   // 46 控除しきれなかった金額
-    {21, 155, 97, 8, {-2, 2, -4, -2}, When::CreditExceeds}, // 16 所得税額等の還付金額
-    {22, 155, 103, 8, {-2, 2, -4, -2}, When::InterimBack},  // 17 中間納付額
-    {23, 155, 122, 8, {-5, 1, -2, -2}},                     // 19 計 of the refunds
-    {11, 155, 174, 8, {-2, 0, -4, -4}},                     // 26 欠損金又は災害損失金等の当期控除額
-    {12, 155, 180, 8, {-2, -2, -4, -1}},                    // 27 翌期へ繰り越す欠損金又は災害損失金
+    {6, 61, 199, 5, {-1, -2, 0, -2}},    // 30 the income up to 8,000,000 yen, in thousands
+    {7, 155, 199, 8, {-2, -2, -4, -2}},  // 34 the tax on line 30
+    {8, 61, 206, 5, {0, -2, 0, -2}},     // 31 the income above 8,000,000 yen, in thousands
+    {9, 155, 206, 8, {0, -2, -7, -2}},   // 35 the tax on line 31
+    {19, 61, 256, 8, {-1, -4, 0, -2}},   // 45 控除した金額
+    {20, 61, 263, 8, {-1, -5, 0, -2}},   // 46 控除しきれなかった金額
+    {21, 155, 97, 8, {-2, 2, -4, -2}},   // 16 所得税額等の還付金額
+    {22, 155, 103, 8, {-2, 2, -4, -2}},  // 17 中間納付額
+    {23, 155, 122, 8, {-5, 1, -2, -2}},  // 19 計 of the refunds
+    {11, 155, 174, 8, {-2, 0, -4, -4}},  // 26 欠損金又は災害損失金等の当期控除額
+    {12, 155, 180, 8, {-2, -2, -4, -1}}, // 27 翌期へ繰り越す欠損金又は災害損失金
 };
 
 // Circles over the list of attached documents (添付書類).
@@ -308,10 +303,10 @@ constexpr FieldItem sheetHeader[] = {
 };
 // clang-format on
 constexpr TextItem sheetMarks[] = {
-    {11, 111, 40, u"〇"},     // 同族会社
     {11, 195, 74, u"〇"},     // 否 of 別表等送付要否
     {11, 112, 80, u"確　定"}, // the title's blank
 };
+constexpr TextItem sheetCompanyKind[] = {{11, 111, 40, u"〇"}, {11, 127, 40, u"〇"}}; // 同非区分
 
 constexpr FieldItem sheetRefund[] = {
     {11, 117, 259, Field::Bank, 1, {116.7, 258.95, 141, 265}},
@@ -332,7 +327,7 @@ constexpr DigitRow sheetRows[] = {
     {2, 61, 116, 8, {}},                              // 4
     {2, 61, 160, 8, {}},                              // 10
     {2, 155, 217, 8, {0, 0, 0, 1}},                   // 37
-    {3, 61, 174, 8, {0, 0, 0, -1}, When::TaxDue},     // 12
+    {19, 61, 174, 8, {0, 0, 0, -1}},                  // 12
     {3, 61, 237, 8, {}},                              // 42
     {3, 61, 250, 8, {}},                              // 44
     {5, 61, 193, 6, {}, When::Line15},                // 15
@@ -344,9 +339,9 @@ constexpr DigitRow sheetRows[] = {
     {9, 155, 206, 8, {}},                             // 35
     {19, 61, 256, 8, {0, 0, 0, 2}},                   // 45
     {20, 61, 263, 8, {}},                             // 46
-    {21, 155, 97, 8, {}, When::CreditExceeds},        // 16
-    {22, 155, 103, 8, {}, When::InterimBack},         // 17
-    {23, 155, 122, 8, {}, When::Refund},              // 19: on this sheet only when amount 5 is below 0
+    {21, 155, 97, 8, {}},                             // 16
+    {22, 155, 103, 8, {}},                            // 17
+    {23, 155, 122, 8, {}},                            // 19
     {11, 155, 174, 8, {0, 0, 0, -1}},                 // 26
     {12, 155, 180, 8, {}},                            // 27
 };
@@ -370,6 +365,7 @@ void Schedule1Page(Page &page) {
     page.font(fontname::mincho, 11);
     setShifts(page.state, a4HeaderShifts);
     drawTexts(page, a4Marks);
+    printCompanyKind(page, a4CompanyKind);
     printFields(page, a4Header);
     setShifts(page.state, a4RefundShifts);
     printFields(page, a4Refund);
@@ -405,6 +401,7 @@ void Schedule1OfficeSheetPage(Page &page) {
 
     page.font(fontname::mincho, 11);
     drawTexts(page, sheetMarks);
+    printCompanyKind(page, sheetCompanyKind);
     printFields(page, sheetHeader);
     setShifts(page.state, sheetRefundShifts);
     printFields(page, sheetRefund);

@@ -1,6 +1,7 @@
 #include "print/pages.h"
 
 #include "core/numbers.h"
+#include "schedules/core/schedule2.h"
 
 #include <cstdint>
 #include <optional>
@@ -113,6 +114,15 @@ constexpr CellSpan sharesCell{164, 192};
 constexpr double topValueRight = 99;      // lines 1 to 3
 constexpr CellSpan topValueCell{74, 108}; // between the line numbers and the middle rule
 
+// The circle of each verdict of line 6, 1 mm above its caption's line.
+struct VerdictMark {
+    FamilyVerdict verdict;
+    double y;
+};
+constexpr double verdictMarkX = 175;
+constexpr VerdictMark verdictMarks[] = {
+    {FamilyVerdict::family, 48}, {FamilyVerdict::nonFamilyFamily, 51}, {FamilyVerdict::nonFamily, 54}};
+
 // floor(a / b) for b != 0.
 std::int64_t floorDiv(std::int64_t a, std::int64_t b) {
     std::int64_t q = a / b;
@@ -170,8 +180,11 @@ void Schedule2Page(Page &page) {
     if (const auto percent = schedule2Percentage(d.sched2Shares[2], d.sched2Shares[1]))
         page.rightAlignedAmount(topValueRight, 52, *percent, topValueCell);
 
-    // The mark on 同族会社 is the form's own, whatever verdict was stored.
-    page.text(175, 48, QStringLiteral("〇"));
+    // 6 判定結果: the circle on the verdict the filer gave; none for a verdict the form does not list.
+    const FamilyVerdict verdict = familyVerdict(d.sched2Texts[1]);
+    for (const VerdictMark &m : verdictMarks)
+        if (m.verdict == verdict || page.everyPlace())
+            page.text(verdictMarkX, m.y, QStringLiteral("〇"));
 }
 
 } // namespace hz

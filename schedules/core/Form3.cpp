@@ -2,6 +2,7 @@
 
 #include "app/Form1.h"
 #include "common/company_code.h"
+#include "common/profile.h"
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/records.h"
@@ -415,6 +416,12 @@ void Form3::Command4_Click() {
     }
     if (!hold.maySave(kTitle, schedule1Path(companyCode)) || readTaxRatesOrSay(rates) != RecordRead::read)
         return;
+    // The registered capital decides whether the reduced rate applies; a company not registered yet has none. A
+    // profile that cannot be read was said, and no tax is worked out on a capital guessed.
+    CompanyProfileRecord profile;
+    if (readRecordOrSay(profilePath(companyCode), kTitle, [&] { readProfile(companyCode, profile, 2); }) ==
+        RecordRead::unreadable)
+        return;
 
     // From here on a failure stops the action where it stands: what is shown, saved or pushed stays. It is told.
     try {
@@ -447,6 +454,7 @@ void Form3::Command4_Click() {
 
         // 法人税
         CorporateTaxInput corporate;
+        corporate.capitalYen = profile.capitalYen;
         corporate.A1 = readBoxOrZero(Text3.text());
         corporate.A11 = readBoxOrZero(Text21.text());
         corporate.A12 = readBoxOrZero(Text22.text());

@@ -140,7 +140,7 @@ void Form4::setupUi(QWidget *w) {
     top->addLayout(buttons);
 }
 
-// 登録実行: totals the six holdings and saves the record.
+// 登録実行: saves the record, with the holdings' sum as the issued total where none was typed.
 void Form4::Command1_Click() {
     try {
         companyCode = toWhole(Text1.text());
@@ -162,12 +162,12 @@ void Form4::Command1_Click() {
         holdings[r - 1] = readBoxOrZero(holdingBox(r).text());
         holderAmounts[2 + r] = holdings[r - 1];
     }
+    const std::int32_t typedTotal = readBoxOrZero(Text2.text());
     holderAmounts[1] = readBoxOrZero(Text3.text());
     holderAmounts[2] = readBoxOrZero(Text4.text());
 
     try {
-        // What 期末現在の発行済株式金額 held is replaced by the sum of the rows.
-        holderAmounts[0] = holdingsTotal(holdings);
+        holderAmounts[0] = issuedTotal(typedTotal, holdings);
         Text2.setText(fmtAmount(holderAmounts[0]));
         Text3.setText(fmtAmount(holderAmounts[1]));
         writeSchedule2(companyCode, Schedule2Record{holderTexts, holderAmounts});

@@ -17,7 +17,7 @@ public:
     TextBox Text1{this, "Text1"}; // company code
 
     Label Label1{this, "Label1"};      // 期末現在の発行済株式金額
-    TextBox Text2{this, "Text2"};      // total of the six holdings
+    TextBox Text2{this, "Text2"};      // the issued total (期末現在の発行済株式金額)
     Label Label2{this, "Label2"};      // 上位３順位の株式数
     TextBox Text3{this, "Text3"};      // holdings of the top three ranks
     Button Command2{this, "Command2"}; // 同数

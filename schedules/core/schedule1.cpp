@@ -73,8 +73,12 @@ void computeCorporateTax(const CorporateTaxInput &in, const TaxRateTable &rates,
 
     // 課税標準: the income cut to whole thousands toward zero (−1,500 gives −1,000).
     r.A(10) = mul(idiv(r.A(1), 1000), 1000);
-    // The part up to 8,000,000 yen and the part above it.
-    if (r.A(10) > 8000000) {
+    // The part up to 8,000,000 yen and the part above it; above the capital limit all of the income is the part
+    // at the full rate.
+    if (in.capitalYen > reducedRateCapitalLimit) {
+        r.A(6) = 0;
+        r.A(8) = std::max(r.A(10), 0);
+    } else if (r.A(10) > 8000000) {
         r.A(6) = 8000000;
         r.A(8) = sub(r.A(10), 8000000);
     } else {

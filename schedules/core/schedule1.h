@@ -49,12 +49,17 @@ double decimalOrZero(const QString &text);
 // --- The computation -------------------------------------------------------------------------------------------
 // Each step works on the working record in place: a figure a step does not assign keeps its value (A18, B6).
 
+// A company whose registered capital is above this many yen pays the full rate on all its income: the reduced rate
+// of the first 8,000,000 yen is a small company's.
+inline constexpr std::int32_t reducedRateCapitalLimit = 100'000'000;
+
 struct CorporateTaxInput {
-    std::int32_t A1 = 0;  // 所得金額 1
-    std::int32_t A3 = 0;  // 控除税額 12
-    std::int32_t A4 = 0;  // 中間法人税額 14
-    std::int32_t A11 = 0; // 欠損金の当期控除額 (carried, not used in arithmetic)
-    std::int32_t A12 = 0; // 繰越欠損金 (carried, not used in arithmetic)
+    std::int32_t A1 = 0;         // 所得金額 1
+    std::int32_t A3 = 0;         // 控除税額 12
+    std::int32_t A4 = 0;         // 中間法人税額 14
+    std::int32_t A11 = 0;        // 欠損金の当期控除額 (carried, not used in arithmetic)
+    std::int32_t A12 = 0;        // 繰越欠損金 (carried, not used in arithmetic)
+    std::int32_t capitalYen = 0; // 期末現在の資本金の額, as registered
 };
 // A1 to A17. Throws Error::overflow() when a figure leaves 32 bits; rec is then unchanged.
 void computeCorporateTax(const CorporateTaxInput &in, const TaxRateTable &rates, Schedule1Record &rec);

@@ -52,6 +52,24 @@ std::int32_t holdingsTotal(const std::array<std::int32_t, 6> &holdings) {
     return total;
 }
 
+std::int32_t issuedTotal(std::int32_t typed, const std::array<std::int32_t, 6> &holdings) {
+    return typed != 0 ? typed : holdingsTotal(holdings);
+}
+
+FamilyVerdict familyVerdict(const QString &text) {
+    QString bare;
+    for (QChar c : text)
+        if (!c.isSpace())
+            bare += c;
+    if (bare == QStringLiteral("同族会社"))
+        return FamilyVerdict::family;
+    if (bare == QStringLiteral("非同族の同族会社"))
+        return FamilyVerdict::nonFamilyFamily;
+    if (bare == QStringLiteral("非同族会社"))
+        return FamilyVerdict::nonFamily;
+    return FamilyVerdict::none;
+}
+
 std::optional<std::int32_t> familyCompanyPercentage(std::int32_t topThree, std::int32_t total) {
     if (total == 0)
         return std::nullopt;

@@ -32,6 +32,16 @@ void writeSchedule2(std::int32_t companyCode, const Schedule2Record &rec);
 // 期末現在の発行済株式金額: the sum of the six holdings; Error::overflow() beyond 32 bits.
 std::int32_t holdingsTotal(const std::array<std::int32_t, 6> &holdings);
 
+// 期末現在の発行済株式金額 as saved: what the user typed there; the sum of the six holdings only when nothing (or 0)
+// was typed. The rows list only the shareholders the test rests on, so their sum is not the company's total.
+// Error::overflow() when the sum is needed and leaves 32 bits.
+std::int32_t issuedTotal(std::int32_t typed, const std::array<std::int32_t, 6> &holdings);
+
+// The verdict of 判定結果 as one of the three the forms circle, read past blanks ("非 同 族 会 社" is 非同族会社);
+// none for any other text.
+enum class FamilyVerdict { none, family, nonFamilyFamily, nonFamily };
+FamilyVerdict familyVerdict(const QString &text);
+
 // 同族会社の判定（％）: top three × 100 / total, rounded down. Worked in whole numbers so that 5,800 of 10,000
 // gives 58, not the 57 a floating division yields. Empty when the total is 0 or the result leaves 32 bits.
 std::optional<std::int32_t> familyCompanyPercentage(std::int32_t topThree, std::int32_t total);

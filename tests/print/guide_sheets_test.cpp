@@ -55,11 +55,13 @@ void schedule1Profit(PrintData &d) {
     // Income, tax due after the credit and the interim tax: lines 1, 33, 12, 13, 15 and the others.
     d.sched1Amounts = {0,        98765432, 29629600, 12345678, 10000000, 18395033, 18000000,
                        39600000, 80765432, 24229600, 0,        12345678, 87654321};
+    d.sched2Texts[1] = QStringLiteral("同族会社"); // 同非区分
 }
 
 void schedule1LossAndRefunds(PrintData &d) {
     // A loss (▲ on line 1), a credit larger than the tax (line 16) and an interim tax to refund (lines 17, 19).
     d.sched1Amounts = {0, -98765432, 100, 87654321, 12345678, -12345678, 0, 0, 0, 0, 0, 23456789, 76543210};
+    d.sched2Texts[1] = QStringLiteral("非同族会社"); // 同非区分
 }
 
 void schedule1Billions(PrintData &d) {

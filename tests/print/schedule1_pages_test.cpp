@@ -3,6 +3,7 @@
 #include "tests/print/page_checks.h"
 #include "tests/print/page_items.h"
 #include "tests/print/sample_print_data.h"
+#include "tests/print/schedule1_lines.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
 
@@ -15,37 +16,16 @@
 namespace hz::test {
 namespace {
 
-const QString a4Page = QStringLiteral("別表一");
-const QString sheetPage = QStringLiteral("税務署用紙・別表一");
-
-// Where a line of the form takes its digits on each page: box 1 and the boxes printed.
-struct Boxes {
-    double x1;
-    double y;
-    int count;
-};
-const std::map<int, Boxes> a4Lines = {
-    {1, {60, 97, 8}},    {2, {60, 103, 8}},   {4, {60, 115, 8}},   {10, {60, 158, 8}},  {12, {60, 170, 8}},
-    {13, {60, 176, 6}},  {14, {60, 182.5, 6}}, {15, {60, 189, 6}},  {16, {149, 97, 8}},  {17, {149, 103, 8}}, {19, {148, 121, 8}},
-    {26, {149, 170, 8}}, {27, {149, 177, 8}}, {30, {60, 195, 5}},  {31, {61, 202, 5}},  {33, {60, 213, 5}},
-    {34, {149, 195, 8}}, {35, {148, 202, 8}}, {37, {149, 213, 8}}, {42, {60, 232, 8}},  {44, {60, 244, 8}},
-    {45, {60, 250, 8}},  {46, {60, 256, 8}},
-};
-const std::map<int, Boxes> sheetLines = {
-    {1, {61, 97, 8}},    {2, {61, 104, 8}},   {4, {61, 116, 8}},   {10, {61, 160, 8}},  {12, {61, 173, 8}},
-    {13, {61, 180, 6}},  {14, {61, 186.5, 6}}, {15, {61, 193, 6}},  {16, {155, 97, 8}},  {17, {155, 103, 8}}, {19, {155, 122, 8}},
-    {26, {155, 173, 8}}, {27, {155, 180, 8}}, {30, {61, 199, 5}},  {31, {61, 206, 5}},  {33, {61, 218, 5}},
-    {34, {155, 199, 8}}, {35, {155, 206, 8}}, {37, {155, 218, 8}}, {42, {61, 237, 8}},  {44, {61, 250, 8}},
-    {45, {61, 258, 8}},  {46, {61, 263, 8}},
-};
+const QString &a4Page = schedule1A4Page;
+const QString &sheetPage = schedule1SheetPage;
+using Boxes = Schedule1Boxes;
 
 class Schedule1Pages : public HzTest {
 protected:
     PrintJobLog print(const QString &page) { return recordPage(page, data, state); }
-    static const std::map<int, Boxes> &linesOf(const QString &page) { return page == a4Page ? a4Lines : sheetLines; }
+    static const std::map<int, Boxes> &linesOf(const QString &page) { return schedule1LinesOf(page); }
     static QString line(const PrintJobLog &job, const QString &page, int number) {
-        const Boxes b = linesOf(page).at(number);
-        return boxRow(job, b.x1, b.y, b.count);
+        return schedule1Line(job, page, number);
     }
     // The line with the form's two boxes left of the ten-millions box, the billions' and the hundred millions'.
     static QString wideLine(const PrintJobLog &job, const QString &page, int number) {
@@ -57,33 +37,38 @@ protected:
     PageState state;
 };
 
+// The credit is deducted up to the tax (12 and 45) and the rest comes back (46 and 16); the interim tax comes back
+// only as far as it exceeds line 13 in whole hundreds (17); 19 is 16 + 17.
 TEST_F(Schedule1Pages, DeriveTheCreditAndRefundAmountsAfreshAndPrintThemOnTheirLines) {
     struct Case {
         const char *name;
         std::int32_t tax, credit, interim, due; // amounts 2, 3, 4, 5
         std::array<std::int32_t, 6> derived;    // amounts 18 to 23
-        const char *line13, *line14, *line15, *line16, *line17, *line19, *line45, *line46;
+        const char *line12, *line13, *line14, *line15, *line16, *line17, *line19, *line45, *line46;
     };
     // clang-format off
     const Case cases[] = {
         {"tax above the credit", 200000, 50000, 0, 150000, {150000, 50000, 0, 0, 0, 0},
-         "..1500", "......", "..1500", "........", "........", "........", "...50000", "........"},
-        {"credit partly deducted", 150000, 100000, 0, 50000, {50000, 50000, 50000, 0, 0, 0},
-         "...500", "......", "...500", "........", "........", "........", "...50000", "...50000"},
-        {"tax after credit equals the credit", 200000, 100000, 0, 100000, {100000, 100000, 0, 0, 0, 0},
-         "..1000", "......", "..1000", "........", "........", "........", "..100000", "........"},
+         "...50000", "..1500", "......", "..1500", "........", "........", "........", "...50000", "........"},
+        {"credit below the tax, deducted whole", 150000, 100000, 0, 50000, {50000, 100000, 0, 0, 0, 0},
+         "..100000", "...500", "......", "...500", "........", "........", "........", "..100000", "........"},
+        {"credit equal to the tax", 100000, 100000, 0, 0, {0, 100000, 0, 0, 0, 0},
+         "..100000", "......", "......", "......", "........", "........", "........", "..100000", "........"},
         {"credit exceeds the tax, interim tax back", 100000, 150000, 300000, -350000,
-         {-50000, 0, 150000, 50000, 300000, 350000},
-         "......", "..3000", "......", "...50000", "..300000", "..350000", "........", "..150000"},
-        {"credit exceeds the tax, no interim tax", 100000, 150000, 0, -50000, {-50000, 0, 150000, 50000, 0, 50000},
-         "......", "......", "......", "...50000", "........", "...50000", "........", "..150000"},
-        {"interim tax, line 15 is line 13 less line 14", 3113500, 50000, 1100000, 1963500,
+         {-50000, 100000, 50000, 50000, 300000, 350000},
+         "..100000", "......", "..3000", "......", "...50000", "..300000", "..350000", "..100000", "...50000"},
+        {"credit exceeds the tax, no interim tax", 100000, 150000, 0, -50000, {-50000, 100000, 50000, 50000, 0, 50000},
+         "..100000", "......", "......", "......", "...50000", "........", "...50000", "..100000", "...50000"},
+        {"interim below the tax: line 15 is line 13 less line 14", 3113500, 50000, 1100000, 1963500,
          {3063500, 50000, 0, 0, 0, 0},
-         ".30635", ".11000", ".19635", "........", "........", "........", "...50000", "........"},
-        {"interim tax but tax still due", 100000, 0, 300000, 100, {100000, 0, 0, 0, 0, 0},
-         "..1000", "..3000", ".....1", "........", "........", "........", "........", "........"},
+         "...50000", ".30635", ".11000", ".19635", "........", "........", "........", "...50000", "........"},
+        {"interim above the tax: only what it paid beyond line 13 comes back", 191570, 71470, 300000, -179900,
+         {120100, 71470, 0, 0, 179900, 179900},
+         "...71470", "..1201", "..3000", "......", "........", "..179900", "..179900", "...71470", "........"},
+        {"interim beyond line 13's whole hundreds by 20 yen", 120150, 0, 120120, 0, {120150, 0, 0, 0, 20, 20},
+         "........", "..1201", "..1201", "......", "........", "......20", "......20", "........", "........"},
         {"no tax at all", 0, 0, 0, 0, {0, 0, 0, 0, 0, 0},
-         "......", "......", "......", "........", "........", "........", "........", "........"},
+         "........", "......", "......", "......", "........", "........", "........", "........", "........"},
     };
     // clang-format on
     for (const QString &page : {a4Page, sheetPage}) {
@@ -96,6 +81,7 @@ TEST_F(Schedule1Pages, DeriveTheCreditAndRefundAmountsAfreshAndPrintThemOnTheirL
                 a[k] = 7777777; // left by an earlier company
             const PrintJobLog job = print(page);
             EXPECT_THAT(std::vector<std::int32_t>(a.begin() + 18, a.end()), ::testing::ElementsAreArray(c.derived));
+            EXPECT_EQ(line(job, page, 12), c.line12);
             EXPECT_EQ(line(job, page, 13), c.line13);
             EXPECT_EQ(line(job, page, 14), c.line14);
             EXPECT_EQ(line(job, page, 15), c.line15);
@@ -211,14 +197,16 @@ TEST_F(Schedule1Pages, LinesInThousandsAndHundredsDropTheirLastDigits) {
     }
 }
 
+// Line 12 is the credit deducted, whatever the interim tax leaves due; 42 and 44 the whole credit.
 TEST_F(Schedule1Pages, CreditLinesAndTheDeductionLine) {
+    data.sched1Amounts[2] = 20000;
     data.sched1Amounts[3] = 15315;
     for (std::int32_t due : {0, 1}) {
         data.sched1Amounts[5] = due;
         for (const QString &page : {a4Page, sheetPage}) {
             SCOPED_TRACE(page.toStdString() + " due " + std::to_string(due));
             const PrintJobLog job = print(page);
-            EXPECT_EQ(line(job, page, 12), due >= 1 ? "...15315" : "........");
+            EXPECT_EQ(line(job, page, 12), "...15315");
             EXPECT_EQ(line(job, page, 42), "...15315");
             EXPECT_EQ(line(job, page, 44), "...15315");
         }
@@ -234,20 +222,34 @@ TEST_F(Schedule1Pages, ARefundOfInterimTaxLeavesLineFifteenBlankAndPrintsNoMinus
         const PrintJobLog job = print(page);
         EXPECT_EQ(line(job, page, 13), "..1000");
         EXPECT_EQ(line(job, page, 15), "......");
-        EXPECT_EQ(line(job, page, 17), "..300000");
-        EXPECT_EQ(line(job, page, 19), "..300000");
+        EXPECT_EQ(line(job, page, 17), "..200000");
+        EXPECT_EQ(line(job, page, 19), "..200000");
         for (const PrintOp &t : job.texts())
             EXPECT_FALSE(t.text.startsWith(QLatin1Char('-'))) << t.text.toStdString() << " at " << t.x << ", " << t.y;
     }
 }
 
-TEST_F(Schedule1Pages, OnTheSheetTheRefundTotalNeedsAnInterimRefund) {
-    // The credit exceeds the tax while amount 5 is 0: the A4 page shows amount 21 on line 19, the sheet does not.
-    auto &a = data.sched1Amounts;
-    a[2] = 100000, a[3] = 150000;
-    EXPECT_EQ(line(print(a4Page), a4Page, 19), "...50000");
-    EXPECT_EQ(line(print(sheetPage), sheetPage, 19), "........");
-    EXPECT_EQ(a[23], 50000);
+// 同非区分 circles what 別表二's verdict says, read past blanks; a verdict the form does not list circles nothing.
+TEST_F(Schedule1Pages, CompanyKindIsCircledOnTheVerdictOfScheduleTwo) {
+    struct Case {
+        const char *verdict;
+        bool family, nonFamily;
+    };
+    const Case cases[] = {
+        {"同族会社", true, false},   {"非同族の同族会社", true, false},
+        {"非同族会社", false, true}, {"非 同 族 会 社", false, true},
+        {"", false, false},          {"判定中", false, false},
+    };
+    for (const QString &page : {a4Page, sheetPage}) {
+        const Schedule1KindMarks m = schedule1KindMarks(page);
+        for (const Case &c : cases) {
+            SCOPED_TRACE(page.toStdString() + ": " + c.verdict);
+            data.sched2Texts[1] = QString::fromUtf8(c.verdict);
+            const PrintJobLog job = print(page);
+            EXPECT_EQ(textAt(job, m.familyX, m.y), c.family ? "〇" : "<none>");
+            EXPECT_EQ(textAt(job, m.nonFamilyX, m.y), c.nonFamily ? "〇" : "<none>");
+        }
+    }
 }
 
 TEST_F(Schedule1Pages, NamesInTheBrushFaceUnlessTheRepresentativeIsSuppressed) {
@@ -287,35 +289,15 @@ TEST_F(Schedule1Pages, HeaderAndRefundAccountStandWhereTheirShiftsPutThem) {
         QString text;
     };
     const std::vector<Item> a4 = {
-        {108, 78, "確　定"},
-        {37, 21, "芝"},
-        {24, 42, "株式会社みなと商事"},
-        {114, 32, "10,000,000"},
-        {108, 41, "〇"},
-        {188, 73, "〇"},
-        {54, 33, "03-3456-7890"},
-        {24, 49, "ヤマダ　タロウ"},
-        {112, 250, "みなと"},
-        {136, 250, "芝"},
-        {157, 250, "普通"},
-        {117, 260, "1234567"},
-        {107, 65, "〇"},
+        {108, 78, "確　定"}, {37, 21, "芝"},           {24, 42, "株式会社みなと商事"}, {114, 32, "10,000,000"},
+        {188, 73, "〇"},     {54, 33, "03-3456-7890"}, {24, 49, "ヤマダ　タロウ"},     {112, 250, "みなと"},
+        {136, 250, "芝"},    {157, 250, "普通"},       {117, 260, "1234567"},          {107, 65, "〇"},
         {129, 65, "〇"},
     };
     const std::vector<Item> sheet = {
-        {112, 80, "確　定"},
-        {37, 18, "芝"},
-        {24, 41, "株式会社みなと商事"},
-        {119, 31, "10,000,000"},
-        {111, 40, "〇"},
-        {195, 74, "〇"},
-        {54, 32, "03-3456-7890"},
-        {24, 48, "ヤマダ　タロウ"},
-        {117, 258, "みなと"},
-        {142, 258, "芝"},
-        {164, 258, "普通"},
-        {122, 267, "1234567"},
-        {110, 61, "〇"},
+        {112, 80, "確　定"}, {37, 18, "芝"},           {24, 41, "株式会社みなと商事"}, {119, 31, "10,000,000"},
+        {195, 74, "〇"},     {54, 32, "03-3456-7890"}, {24, 48, "ヤマダ　タロウ"},     {117, 258, "みなと"},
+        {142, 258, "芝"},    {164, 258, "普通"},       {122, 267, "1234567"},          {110, 61, "〇"},
         {135, 61, "〇"},
     };
     for (auto [page, items] : {std::pair{a4Page, a4}, {sheetPage, sheet}}) {

@@ -85,6 +85,7 @@ TEST_F(Schedule2PageTest, PercentageIsTheTopThreesShareRoundedDown) {
 
 TEST_F(Schedule2PageTest, PercentageOfNothingIsBlankAndThePageStillEnds) {
     // No shares at the top: 0 per cent, printed as the empty amount. No issued total: no percentage at all.
+    data.sched2Texts[1] = QStringLiteral("同族会社");
     for (auto [issued, printed] : {std::pair{1000, QStringList{""}}, {0, QStringList{}}}) {
         data.sched2Shares[1] = issued;
         data.sched2Shares[2] = 0;
@@ -108,7 +109,7 @@ TEST_F(Schedule2PageTest, PercentageBeyond32BitsAbandonsThePage) {
 
 TEST_F(Schedule2PageTest, RowsPrintTheShareholdersAndRowOneIsTheReferenceShareholder) {
     data = sampleCompany();
-    data.sched2Texts[1] = QStringLiteral("非同族会社"); // the stored verdict is not printed
+    data.sched2Texts[1] = QStringLiteral("非同族会社"); // circled, not printed
     data.sched2Texts[2] = QStringLiteral("9");          // row 1's rank and relation are the form's own
     data.sched2Texts[5] = QStringLiteral("続柄なし");
     data.sched2Shares[3] = 77; // the percentage as entered is not printed
@@ -132,8 +133,30 @@ TEST_F(Schedule2PageTest, RowsPrintTheShareholdersAndRowOneIsTheReferenceShareho
     EXPECT_THAT(amountsAt(job, 99, 28), ::testing::ElementsAre("10,000"));
     EXPECT_THAT(amountsAt(job, 99, 40), ::testing::ElementsAre("9,600"));
     EXPECT_THAT(amountsAt(job, 99, 52), ::testing::ElementsAre("96"));
-    EXPECT_EQ(textAt(job, 175, 48), "〇");
+    EXPECT_EQ(textAt(job, 175, 54), "〇");
+    EXPECT_EQ(job.textsEqual("〇").size(), 1u);
     EXPECT_EQ(job.textsEqual("〇").front().size, 11);
+}
+
+// Line 6 circles the verdict the filer gave, read past blanks, and nothing for one the form does not list.
+TEST_F(Schedule2PageTest, TheVerdictGivenIsCircled) {
+    const std::pair<const char *, double> cases[] = {
+        {"同族会社", 48}, {"非同族の同族会社", 51}, {"非同族会社", 54}, {"非　同　族　会　社", 54}, {"", 0},
+        {"同族", 0},
+    };
+    data = sampleCompany();
+    for (const auto &[verdict, y] : cases) {
+        SCOPED_TRACE(verdict);
+        data.sched2Texts[1] = QString::fromUtf8(verdict);
+        const PrintJobLog job = record();
+        const auto marks = job.textsEqual("〇");
+        ASSERT_EQ(marks.size(), y != 0 ? 1u : 0u);
+        if (y != 0) {
+            EXPECT_EQ(marks.front().x, 175);
+            EXPECT_EQ(marks.front().y, y);
+        }
+        EXPECT_TRUE(job.ended());
+    }
 }
 
 TEST_F(Schedule2PageTest, HeaderCarriesTheCompanyAndItsYear) {

@@ -25,6 +25,7 @@ protected:
     }
 };
 
+// With no issued total typed, the save takes the holdings' sum for it.
 TEST_F(Schedule2Window, SaveTotalsTheHoldingsAndWritesTheRecord) {
     Form4 &f = form4();
     f.Text1.setText(QStringLiteral("5"));
@@ -32,7 +33,6 @@ TEST_F(Schedule2Window, SaveTotalsTheHoldingsAndWritesTheRecord) {
     f.Text10.setText(QStringLiteral("600"));
     f.Text31.setText(QStringLiteral("300"));
     f.Text32.setText(QStringLiteral("100"));
-    f.Text2.setText(QStringLiteral("99,999")); // replaced by the sum
     f.Text3.setText(QStringLiteral("900"));
     f.Text4.setText(QStringLiteral("90"));
     click(f.Command1);
@@ -82,6 +82,35 @@ TEST_F(Schedule2Window, SaveTotalsTheHoldingsAndWritesTheRecord) {
     click(f.Command7);
     EXPECT_EQ(f.Text4.text(), QStringLiteral("90"));
     snapshot(f, QStringLiteral("form4"));
+}
+
+// The rows list only the shareholders the test rests on: a typed issued total stays, through the save and DATA, and
+// the percentage is worked out from it. A total that is no number counts as none typed.
+TEST_F(Schedule2Window, TheIssuedTotalTypedIsKept) {
+    struct Case {
+        const char *typed;
+        const char *saved, *shown, *percent;
+    } cases[] = {{"1,000", "1000", "1,000", "90"}, {"0", "900", "900", "100"}, {"abc", "900", "900", "100"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.typed);
+        Form4 &f = form4();
+        f.Text1.setText(QStringLiteral("5"));
+        f.Text10.setText(QStringLiteral("400"));
+        f.Text31.setText(QStringLiteral("300"));
+        f.Text32.setText(QStringLiteral("200"));
+        f.Text2.setText(QString::fromUtf8(c.typed));
+        f.Text3.setText(QStringLiteral("900"));
+        click(f.Command1);
+        EXPECT_EQ(f.Text2.text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(readFile(kFile).split('\n')[25], QByteArray(c.saved) + '\r');
+        f.Text2.setText(QString());
+        click(f.Command7);
+        EXPECT_EQ(f.Text2.text(), QString::fromUtf8(c.shown));
+        EXPECT_EQ(f.Text4.text(), QString::fromUtf8(c.percent));
+        // A second save keeps what DATA showed.
+        click(f.Command1);
+        EXPECT_EQ(readFile(kFile).split('\n')[25], QByteArray(c.saved) + '\r');
+    }
 }
 
 TEST_F(Schedule2Window, TypedFiguresRoundHalfToEvenAndBadOnesCountZero) {
@@ -179,6 +208,7 @@ TEST_F(Schedule2Window, SameAsTotalUsesTheLastSavedTotal) {
     f.Text10.setText(QStringLiteral("600"));
     click(f.Command1);
     f.Text31.setText(QStringLiteral("400")); // typed, not saved yet
+    f.Text2.setText(QString());              // the total emptied: the save sums the rows again
     click(f.Command2);
     EXPECT_EQ(f.Text3.text(), QStringLiteral("600"));
     EXPECT_EQ(f.Text2.text(), QStringLiteral("1,000"));

@@ -30,6 +30,7 @@ struct CorporateCase {
     std::int32_t A1, A3, A4;
     // expected
     std::int32_t A10, A6, A8, A7, A9, A2, A5, A13, A14, A15, A16, A17;
+    std::int32_t capital = 10000000; // as registered
 };
 
 const std::vector<CorporateCase> kCorporate = {
@@ -69,6 +70,16 @@ const std::vector<CorporateCase> kCorporate = {
      0},
     // The rate acts as the single 4.98999977111816: 100,000 × 4.98999977 / 100 = 4,989.9998 → 4,989, not 4,990.
     {"single-precision rate 4.99", 4.99f, 100000, 0, 0, 100000, 100000, 0, 4989, 0, 4989, 4900, 0, 0, 100000, 0, 0},
+    // A capital of 100,000,000 still has the reduced rate on its first 8,000,000: 1,760,000 + 3,400,000 × 30 %.
+    {"capital of 100,000,000", 22, 11400000, 0, 0, 11400000, 8000000, 3400000, 1760000, 1020000, 2780000, 2780000, 0, 0,
+     11400000, 0, 0, 100000000},
+    // Above it all of the income is taxed at 30 %: 11,400,000 × 30 % = 3,420,000.
+    {"capital of 100,000,001", 22, 11400000, 0, 0, 11400000, 0, 11400000, 0, 3420000, 3420000, 3420000, 0, 0, 11400000,
+     0, 0, 100000001},
+    // Also below 8,000,000: 5,432,000 × 30 % = 1,629,600.
+    {"large capital, small income", 22, 5432100, 0, 0, 5432000, 0, 5432000, 0, 1629600, 1629600, 1629600, 0, 0, 5432000,
+     0, 0, 150000000},
+    {"large capital, loss", 22, -1500, 0, 0, -1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 150000000},
 };
 
 TEST(Schedule1Corporate, Table) {
@@ -79,6 +90,7 @@ TEST(Schedule1Corporate, Table) {
         TaxRateTable t = kPreset;
         t.r[0] = c.r1;
         CorporateTaxInput in;
+        in.capitalYen = c.capital;
         in.A1 = c.A1;
         in.A3 = c.A3;
         in.A4 = c.A4;
