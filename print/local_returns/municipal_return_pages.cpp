@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -92,15 +93,18 @@ constexpr double periodY = 74;
 // 資本の金額又は出資金額 and 合計額.
 constexpr double capitalY[] = {45, 57};
 
-// ⑮ 均等割額 in hundreds for the two yearly levies the page fills in, with that levy in row ⑭.
-struct PerCapitaAmount {
-    std::int32_t yen;
-    double x; // where its hundreds start
+// ⑮ 均等割額 and ⑰ ⑮－⑯ in hundreds, whatever the levy, before the pre-printed 00: a figure of three digits at
+// 174, wider ones further left as the form has 1,300 (⑮ at 170.5, ⑰ at 169); the first band the amount is below
+// applies. The yearly levy stands in row ⑭ before 円×⑭/12.
+struct HundredsBand {
+    double below;
+    double x15;
+    double x17;
 };
-constexpr PerCapitaAmount perCapitaLevies[] = {{50'000, 174}, {130'000, 170.5}};
+constexpr HundredsBand perCapitaBands[] = {{100'000, 174, 174},
+                                           {1'000'000, 170.5, 169},
+                                           {std::numeric_limits<double>::infinity(), 168.5, 167}};
 constexpr double perCapitaRateX = 129; // the yearly levy before 円×⑭/12
-// ⑰ ⑮－⑯ in hundreds for the amounts still due the page fills in; the first match is printed.
-constexpr PerCapitaAmount perCapitaDue[] = {{25'000, 174}, {65'000, 174}, {50'000, 174}, {130'000, 169}};
 
 // ⑱ and ⑳ move left as the amount due grows, so that its last digit stays at the pre-printed 00 (⑱) or the
 // box's edge (⑳); the first band the amount is below applies.
@@ -153,27 +157,30 @@ void corporateTaxLevy(Page &page) {
     page.rightAlignedAmountCut(184, 163, levyDue, 100);
 }
 
-// 均等割: ⑮ and ⑰ only for the amounts the form is filled in for, ⑯ always, the 12 months of ⑭; the filing copy
-// also writes the yearly levy into row ⑭.
+// 均等割: ⑮ the year's levy, ⑯ the interim levy, ⑰ what is still due, so that ⑬ + ⑰ is ⑱ on the page; the 12
+// months of ⑭; the filing copy also writes the yearly levy into row ⑭. A levy still due below zero (an interim
+// levy above the year's) prints with its sign, as ⑬ does.
 void perCapitaLevy(Page &page, bool withYearlyLevy) {
     const auto &m = page.data.muniTaxValues;
     const bool every = page.everyPlace();
-    for (const PerCapitaAmount &a : perCapitaLevies)
-        if (m[6] == a.yen || every)
-            page.text(a.x, 169, fmtAmount(a.yen / 100));
-    page.text(174, 175, fmtAmount(floorWhole(m[7] / 100)));
-    if (withYearlyLevy)
-        for (const PerCapitaAmount &a : perCapitaLevies)
-            if (m[6] == a.yen || every)
-                page.text(perCapitaRateX, 169, fmtAmount(a.yen));
-    page.number(117, 169, 12);
+    const std::int32_t levy = roundHalfEven(m[6]);
     const std::int32_t due = roundHalfEven(m[6] - m[7]);
-    for (const PerCapitaAmount &a : perCapitaDue)
-        if (due == a.yen || every) {
-            page.text(a.x, 181, fmtAmount(a.yen / 100));
-            if (!every)
-                break;
-        }
+    auto inHundreds = [&page, every](std::int32_t v, double y, double HundredsBand::*x) {
+        if (v == 0 && !every)
+            return;
+        for (const HundredsBand &band : perCapitaBands)
+            if (std::abs(double(v)) < band.below || every) {
+                page.text(band.*x, y, fmtAmount(v / 100));
+                if (!every)
+                    break;
+            }
+    };
+    inHundreds(levy, 169, &HundredsBand::x15);
+    page.text(174, 175, fmtAmount(floorWhole(m[7] / 100)));
+    if (withYearlyLevy && (levy != 0 || every))
+        page.text(perCapitaRateX, 169, fmtAmount(levy));
+    page.number(117, 169, 12);
+    inHundreds(due, 181, &HundredsBand::x17);
 }
 
 // ⑱ the amount due in hundreds (rounded by the pattern, not cut) and ⑳ the amount due; row ⑲ stays empty.
