@@ -178,7 +178,8 @@ void Form14::setupUi(QWidget *w) {
     top->addLayout(buttons);
 }
 
-// 起動時のデータ呼出 (loadBulkInput): fills the window from the company's records and applies them at once.
+// 起動時のデータ呼出 (loadBulkInput): fills the window from the company's records; opening the window writes
+// nothing into another one.
 void Form14::Command3_Click() {
     press(Command6);
 
@@ -186,7 +187,7 @@ void Form14::Command3_Click() {
     loadedCompanyOk = false;
     heldValues = {};
     secondIssueReceived = 0;
-    secondIssueCredit = 0;
+    secondIssueWithheld = 0;
 
     std::int32_t code = 0;
     BulkLoad load;
@@ -230,7 +231,7 @@ void Form14::Command3_Click() {
         }
     }
     secondIssueReceived = load.secondIssueReceived;
-    secondIssueCredit = load.secondIssueCredit;
+    secondIssueWithheld = load.secondIssueWithheld;
 
     switch (load.levies) {
     case LevyChoice::small:
@@ -243,13 +244,23 @@ void Form14::Command3_Click() {
         clearGroup(Option1, Option2);
         break;
     }
-    (load.limit == LimitChoice::limit3M ? Option3 : Option4).setValue(true);
+    switch (load.limit) {
+    case LimitChoice::limit3M:
+        Option3.setValue(true);
+        break;
+    case LimitChoice::limit4M:
+        Option4.setValue(true);
+        break;
+    case LimitChoice::none:
+        clearGroup(Option3, Option4);
+        break;
+    }
     Text101.setText(fmtAmount(load.enteredFlag));
 
+    // Only shown: the figures and choices reach the schedules when the user presses 計算実行.
     loadedCode = code;
     loadFailure.clear();
     loadedCompanyOk = true;
-    press(Command1);
 }
 
 // クリア: empties the figures and deletes the company's scratch file.
@@ -340,7 +351,7 @@ void Form14::pushFigures() {
     if (changed(bulk::dividends) || changed(bulk::dividendIncomeTax)) {
         const DividendRows rows =
             splitDividends(bulkValues[bulk::dividends - 1], bulkValues[bulk::dividendIncomeTax - 1],
-                           secondIssueReceived, secondIssueCredit);
+                           secondIssueReceived, secondIssueWithheld);
         s6.Text12.setText(amount(rows.firstReceived));
         s6.Text13.setText(amount(rows.firstWithheld));
         s6.Text14.setText(QStringLiteral("12"));
@@ -349,7 +360,7 @@ void Form14::pushFigures() {
             for (TextBox *b : {&s6.Text18, &s6.Text19, &s6.Text20, &s6.Text21, &s6.Text22, &s6.Text23, &s6.Text24})
                 b->setText(QString());
             secondIssueReceived = 0;
-            secondIssueCredit = 0;
+            secondIssueWithheld = 0;
         }
     }
     s6.Text46.setText(F(bulk::entertainment));

@@ -221,7 +221,7 @@ protected:
         cap.cellBox(1, 1).setText(QStringLiteral("3,000,000"));
         click(cap.Command1);
 
-        click(form1().Command19); // 一 括入 力: loads the company's records and applies them at once
+        click(form1().Command19); // 一 括入 力: loads the company's records and shows them
         Form14 &b = form14();
         const std::pair<int, const char *> figures[] = {
             {1, "2,000,000"}, // 当期利益
