@@ -72,10 +72,11 @@ const FigureLayout kRightColumn[] = {
     {23, &Form14::Text44, &Form14::Text25, "交際費等の金額", palette::lightGrey},
 };
 
-// Neither option of a group marked: the window then pushes nothing for that choice.
-void clearGroup(OptionButton &a, OptionButton &b) {
-    a.setValue(false);
-    b.setValue(false);
+// Marks the option of a group the load found: 1 the first, 2 the second, 0 neither, and the window then pushes
+// nothing for that choice.
+void selectOption(OptionButton &first, OptionButton &second, int which) {
+    first.setValue(which == 1);
+    second.setValue(which == 2);
 }
 
 } // namespace
@@ -233,28 +234,8 @@ void Form14::Command3_Click() {
     secondIssueReceived = load.secondIssueReceived;
     secondIssueWithheld = load.secondIssueWithheld;
 
-    switch (load.levies) {
-    case LevyChoice::small:
-        Option1.setValue(true);
-        break;
-    case LevyChoice::large:
-        Option2.setValue(true);
-        break;
-    case LevyChoice::none:
-        clearGroup(Option1, Option2);
-        break;
-    }
-    switch (load.limit) {
-    case LimitChoice::limit3M:
-        Option3.setValue(true);
-        break;
-    case LimitChoice::limit4M:
-        Option4.setValue(true);
-        break;
-    case LimitChoice::none:
-        clearGroup(Option3, Option4);
-        break;
-    }
+    selectOption(Option1, Option2, load.levies == LevyChoice::none ? 0 : load.levies == LevyChoice::small ? 1 : 2);
+    selectOption(Option3, Option4, load.limit == LimitChoice::none ? 0 : load.limit == LimitChoice::limit3M ? 1 : 2);
     Text101.setText(fmtAmount(load.enteredFlag));
 
     // Only shown: the figures and choices reach the schedules when the user presses 計算実行.

@@ -29,4 +29,23 @@ inline double xOf(const PrintJobLog &job, const QString &text, double y) {
     return -1;
 }
 
+// A column of amounts between fromX and toX below the line at belowY: the amount on its 計 line totalY, and the sum
+// of the others, so a test sees that the rows add up to the 計; total is -1 when the 計 line is empty.
+struct ColumnSums {
+    long long rows = 0;
+    long long total = -1;
+};
+inline ColumnSums columnSums(const PrintJobLog &job, double fromX, double toX, double belowY, double totalY) {
+    ColumnSums out;
+    for (const PrintOp &t : job.texts())
+        if (t.x >= fromX && t.x < toX && t.y > belowY) {
+            const long long v = QString(t.text).remove(u',').toLongLong();
+            if (t.y == totalY)
+                out.total = v;
+            else
+                out.rows += v;
+        }
+    return out;
+}
+
 } // namespace hz::test

@@ -130,7 +130,6 @@ TEST_F(PrefecturalLoss, EveryYearOfTheRecordHasItsRowAndTheRowsAddUpToTheTotals)
     EXPECT_EQ(dateLine(job, 44), QString());
 
     // Each column: the figures above the 計 line add up to the figure on it.
-    auto amount = [](const PrintOp &t) { return QString(t.text).remove(u',').toLongLong(); };
     struct Column {
         const char *name;
         double fromX, toX;
@@ -139,16 +138,9 @@ TEST_F(PrefecturalLoss, EveryYearOfTheRecordHasItsRowAndTheRowsAddUpToTheTotals)
                          {"当期控除額", 106, 145, 700000},
                          {"翌期繰越額", 145, 179, 550000}};
     for (const Column &c : columns) {
-        long long rows = 0, total = -1;
-        for (const PrintOp &t : job.texts())
-            if (t.x >= c.fromX && t.x < c.toX && t.y > 40) {
-                if (t.y == 220)
-                    total = amount(t);
-                else
-                    rows += amount(t);
-            }
-        EXPECT_EQ(total, c.total) << c.name;
-        EXPECT_EQ(rows, c.total) << c.name;
+        const ColumnSums sums = columnSums(job, c.fromX, c.toX, 40, 220);
+        EXPECT_EQ(sums.total, c.total) << c.name;
+        EXPECT_EQ(sums.rows, c.total) << c.name;
     }
     EXPECT_EQ(row(job, 110, 65, 106), QStringLiteral("600,000")) << "6年前 控除未済欠損金額";
     EXPECT_EQ(row(job, 110, 106, 145), QStringLiteral("600,000")) << "6年前 当期控除額";

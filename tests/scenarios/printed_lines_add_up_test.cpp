@@ -235,17 +235,9 @@ TEST_F(PrintedLines, Schedule9PrintsTheLossSixYearsBackInItsRowAndItsRowsAddUp) 
                          {"当期控除額", 106, 145, 800000},
                          {"翌期繰越額", 145, 179, 200000}};
     for (const Column &c : columns) {
-        long long rows = 0, total = -1;
-        for (const PrintOp &t : job.texts())
-            if (t.x >= c.fromX && t.x < c.toX && t.y > 40) {
-                const long long v = QString(t.text).remove(u',').toLongLong();
-                if (t.y == 220)
-                    total = v;
-                else
-                    rows += v;
-            }
-        EXPECT_EQ(total, c.total) << c.name;
-        EXPECT_EQ(rows, c.total) << c.name;
+        const ColumnSums sums = columnSums(job, c.fromX, c.toX, 40, 220);
+        EXPECT_EQ(sums.total, c.total) << c.name;
+        EXPECT_EQ(sums.rows, c.total) << c.name;
     }
     Schedule7Items s7{};
     readSchedule7(kCode, s7);
