@@ -130,18 +130,7 @@ TEST_F(PrefecturalLoss, EveryYearOfTheRecordHasItsRowAndTheRowsAddUpToTheTotals)
     EXPECT_EQ(dateLine(job, 44), QString());
 
     // Each column: the figures above the 計 line add up to the figure on it.
-    struct Column {
-        const char *name;
-        double fromX, toX;
-        long long total;
-    } const columns[] = {{"控除未済欠損金額", 65, 106, 1250000},
-                         {"当期控除額", 106, 145, 700000},
-                         {"翌期繰越額", 145, 179, 550000}};
-    for (const Column &c : columns) {
-        const ColumnSums sums = columnSums(job, c.fromX, c.toX, 40, 220);
-        EXPECT_EQ(sums.total, c.total) << c.name;
-        EXPECT_EQ(sums.rows, c.total) << c.name;
-    }
+    expectLossColumnsAddUp(job, {1250000, 700000, 550000});
     EXPECT_EQ(row(job, 110, 65, 106), QStringLiteral("600,000")) << "6年前 控除未済欠損金額";
     EXPECT_EQ(row(job, 110, 106, 145), QStringLiteral("600,000")) << "6年前 当期控除額";
     EXPECT_EQ(row(job, 126, 145, 179), QStringLiteral("150,000")) << "5年前 翌期繰越額";

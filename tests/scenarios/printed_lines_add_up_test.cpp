@@ -227,18 +227,7 @@ TEST_F(PrintedLines, Schedule9PrintsTheLossSixYearsBackInItsRowAndItsRowsAddUp) 
     EXPECT_EQ(row(job, 113, 25, 65), QStringLiteral("14331")) << "平成14.3.31 まで";
     EXPECT_EQ(row(job, 110, 65, 190), QStringLiteral("600,000600,000")) << "6年前: 控除未済, 当期控除, nothing on";
     EXPECT_EQ(row(job, 189, 65, 190), QStringLiteral("400,000200,000200,000")) << "1年前";
-    struct Column {
-        const char *name;
-        double fromX, toX;
-        long long total;
-    } const columns[] = {{"控除未済欠損金額", 65, 106, 1000000},
-                         {"当期控除額", 106, 145, 800000},
-                         {"翌期繰越額", 145, 179, 200000}};
-    for (const Column &c : columns) {
-        const ColumnSums sums = columnSums(job, c.fromX, c.toX, 40, 220);
-        EXPECT_EQ(sums.total, c.total) << c.name;
-        EXPECT_EQ(sums.rows, c.total) << c.name;
-    }
+    expectLossColumnsAddUp(job, {1000000, 800000, 200000});
     Schedule7Items s7{};
     readSchedule7(kCode, s7);
     EXPECT_EQ(s7[s7::deductedTotal], 800000);
