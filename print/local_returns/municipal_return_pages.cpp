@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <span>
 
@@ -92,24 +93,27 @@ constexpr double periodY = 74;
 // 資本の金額又は出資金額 and 合計額.
 constexpr double capitalY[] = {45, 57};
 
-// ⑮ 均等割額 in hundreds for the two yearly levies the page fills in, with that levy in row ⑭.
-struct PerCapitaAmount {
-    std::int32_t yen;
-    double x; // where its hundreds start
-};
-constexpr PerCapitaAmount perCapitaLevies[] = {{50'000, 174}, {130'000, 170.5}};
-constexpr double perCapitaRateX = 129; // the yearly levy before 円×⑭/12
-// ⑰ ⑮－⑯ in hundreds for the amounts still due the page fills in; the first match is printed.
-constexpr PerCapitaAmount perCapitaDue[] = {{25'000, 174}, {65'000, 174}, {50'000, 174}, {130'000, 169}};
-
-// ⑱ and ⑳ move left as the amount due grows, so that its last digit stays at the pre-printed 00 (⑱) or the
-// box's edge (⑳); the first band the amount is below applies.
-struct TotalsBand {
+// Two figures that move left as an amount grows, so that their last digits stay where the form wants them: the
+// x of each in the first band the amount is below.
+struct Band {
     double below;
-    double x18;
-    double x20;
+    double first;
+    double second;
 };
-constexpr TotalsBand totalsBands[] = {{100'000, 174, 173.5},
+
+// ⑮ 均等割額 and ⑰ ⑮－⑯ in hundreds, whatever the levy, before the pre-printed 00: a figure of three digits at
+// 174, wider ones further left as the form has 1,300 (⑮ at 170.5, ⑰ at 169). The yearly levy stands in row ⑭
+// before 円×⑭/12.
+constexpr Band perCapitaBands[] = {{100'000, 174, 174},
+                                           {1'000'000, 170.5, 169},
+                                           {std::numeric_limits<double>::infinity(), 168.5, 167}};
+constexpr double perCapitaRateX = 129; // the yearly levy before 円×⑭/12
+// The largest per-capita levy a municipality charges (3,000,000 at the standard rate, up to 1.2 times that): the
+// widest figure the last band and the yearly levy show when every place of the page is printed.
+constexpr std::int32_t largestPerCapitaLevy = 3'600'000;
+
+// ⑱ and ⑳ by the amount due: its last digit at the pre-printed 00 (⑱) or the box's edge (⑳).
+constexpr Band totalsBands[] = {{100'000, 174, 173.5},
                                       {1'000'000, 170, 171},
                                       {10'000'000, 167.5, 168.5},
                                       {std::numeric_limits<double>::infinity(), 165, 166}};
@@ -153,36 +157,41 @@ void corporateTaxLevy(Page &page) {
     page.rightAlignedAmountCut(184, 163, levyDue, 100);
 }
 
-// 均等割: ⑮ and ⑰ only for the amounts the form is filled in for, ⑯ always, the 12 months of ⑭; the filing copy
-// also writes the yearly levy into row ⑭.
+// 均等割: ⑮ the year's levy, ⑯ the interim levy, ⑰ what is still due, so that ⑬ + ⑰ is ⑱ on the page; the 12
+// months of ⑭; the filing copy also writes the yearly levy into row ⑭. A levy still due below zero (an interim
+// levy above the year's) prints with its sign, as ⑬ does.
 void perCapitaLevy(Page &page, bool withYearlyLevy) {
     const auto &m = page.data.muniTaxValues;
     const bool every = page.everyPlace();
-    for (const PerCapitaAmount &a : perCapitaLevies)
-        if (m[6] == a.yen || every)
-            page.text(a.x, 169, fmtAmount(a.yen / 100));
-    page.text(174, 175, fmtAmount(floorWhole(m[7] / 100)));
-    if (withYearlyLevy)
-        for (const PerCapitaAmount &a : perCapitaLevies)
-            if (m[6] == a.yen || every)
-                page.text(perCapitaRateX, 169, fmtAmount(a.yen));
-    page.number(117, 169, 12);
+    const std::int32_t levy = roundHalfEven(m[6]);
     const std::int32_t due = roundHalfEven(m[6] - m[7]);
-    for (const PerCapitaAmount &a : perCapitaDue)
-        if (due == a.yen || every) {
-            page.text(a.x, 181, fmtAmount(a.yen / 100));
-            if (!every)
+    auto inHundreds = [&page, every](std::int32_t v, double y, double Band::*x) {
+        for (const Band &band : perCapitaBands) {
+            if (every) {
+                // Each band with the widest figure it places, a levy still due below zero included.
+                const double widest = std::isinf(band.below) ? largestPerCapitaLevy : band.below - 100;
+                page.text(band.*x, y, fmtAmount(-std::int64_t(widest) / 100));
+            } else if (v != 0 && std::abs(double(v)) < band.below) {
+                page.text(band.*x, y, fmtAmount(v / 100));
                 break;
+            }
         }
+    };
+    inHundreds(levy, 169, &Band::first);
+    page.text(174, 175, fmtAmount(floorWhole(m[7] / 100)));
+    if (withYearlyLevy && (levy != 0 || every))
+        page.text(perCapitaRateX, 169, fmtAmount(every ? largestPerCapitaLevy : levy));
+    page.number(117, 169, 12);
+    inHundreds(due, 181, &Band::second);
 }
 
 // ⑱ the amount due in hundreds (rounded by the pattern, not cut) and ⑳ the amount due; row ⑲ stays empty.
 void totals(Page &page) {
     const std::int32_t due = roundHalfEven(page.data.muniTaxValues[9]);
-    for (const TotalsBand &band : totalsBands)
+    for (const Band &band : totalsBands)
         if (due < band.below || page.everyPlace()) {
-            page.text(band.x18, 187, fmtAmount(due / 100.0));
-            page.text(band.x20, 199, fmtAmount(due));
+            page.text(band.first, 187, fmtAmount(due / 100.0));
+            page.text(band.second, 199, fmtAmount(due));
             if (!page.everyPlace())
                 break;
         }

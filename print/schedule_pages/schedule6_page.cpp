@@ -1,3 +1,4 @@
+#include "core/numbers.h"
 #include "print/pages.h"
 
 // 別表六(一): the income-tax credit. Part Ⅰ lines 1, 2 and 6 and the first two rows of the 個別法 table carry the
@@ -167,17 +168,18 @@ struct AmountItem {
     double y;
     CellSpan cell;
 };
-// Part Ⅰ: 預貯金の利子 on line 1, the dividends worked out in the 個別法 rows on line 2, 計 on line 6, each in
-// columns ① 収入金額 (72-112), ② 所得税額 (112-152), ③ 控除を受ける所得税額 (152-192).
+// Part Ⅰ: 預貯金の利子 on line 1, the dividends worked out in the 個別法 rows on line 3 (利益の配当及び剰余金の
+// 分配), 計 on line 6, each in columns ① 収入金額 (72-112), ② 所得税額 withheld (112-152), ③ 控除を受ける所得税額
+// (152-192).
 constexpr CellSpan income{72, 112}, withheld{112, 152}, credited{152, 192};
 constexpr AmountItem creditAmounts[] = {
     {1, 110, 47, income}, {2, 150, 47, withheld}, {3, 190, 47, credited},
-    {4, 110, 52, income}, {5, 150, 52, withheld}, {6, 190, 52, credited},
+    {4, 110, 57, income}, {5, 150, 57, withheld}, {6, 190, 57, credited},
     {7, 110, 72, income}, {8, 150, 72, withheld}, {9, 190, 72, credited},
 };
 
-// The two 個別法 rows: the issue's name, then 収入金額, 所得税額, 計算基礎期間, 元本所有期間, 所有期間割合 (in
-// thousandths) and 控除を受ける所得税額.
+// The two 個別法 rows: the issue's name, then 収入金額, 所得税額, 計算基礎期間, 元本所有期間, 所有期間割合 (kept
+// in thousandths, printed as the decimal the form asks for: 0.417, 1.000) and 控除を受ける所得税額.
 struct IssueRow {
     int name;         // of schedule6Texts
     int firstElement; // of schedule6Cells, the row's six figures from here on
@@ -189,6 +191,7 @@ constexpr double issueNameX = 33;
 constexpr double issueNameRight = 66; // the rule of column 7
 constexpr double issueRightEdges[] = {81, 102, 124, 145, 167, 188};
 constexpr double issueColumnRules[] = {66, 87, 108, 129, 150, 171, 192};
+constexpr int issueRatio = 4; // of the row's six figures
 
 // clang-format on
 
@@ -211,9 +214,17 @@ void Schedule6Page(Page &page) {
         // In its row of 5 mm under the rule 1 mm above it, from the vertical caption's strip to column 7.
         page.textInBox(issueNameX, row.y, page.data.schedule6Texts[row.name],
                        page.roomBetweenRules(issueNameLeft, row.y - 1, issueNameRight, row.y + 4));
-        for (int j = 0; j < 6; ++j)
-            page.rightAlignedAmount(issueRightEdges[j], row.y, cells[row.firstElement + j],
-                                    {issueColumnRules[j], issueColumnRules[j + 1]});
+        for (int j = 0; j < 6; ++j) {
+            const std::int32_t v = cells[row.firstElement + j];
+            const CellSpan cell{issueColumnRules[j], issueColumnRules[j + 1]};
+            if (j != issueRatio) {
+                page.rightAlignedAmount(issueRightEdges[j], row.y, v, cell);
+            } else if (v != 0) {
+                // A row without an issue prints no ratio, as it prints no amounts.
+                const QString ratio = fmtPattern(v / 1000.0, "0.000");
+                page.amountInCell(issueRightEdges[j], row.y, ratio, ratio, cell);
+            }
+        }
     }
 }
 

@@ -72,10 +72,11 @@ const FigureLayout kRightColumn[] = {
     {23, &Form14::Text44, &Form14::Text25, "交際費等の金額", palette::lightGrey},
 };
 
-// Neither option of a group marked: the window then pushes nothing for that choice.
-void clearGroup(OptionButton &a, OptionButton &b) {
-    a.setValue(false);
-    b.setValue(false);
+// Marks the option of a group the load found: 1 the first, 2 the second, 0 neither, and the window then pushes
+// nothing for that choice.
+void selectOption(OptionButton &first, OptionButton &second, int which) {
+    first.setValue(which == 1);
+    second.setValue(which == 2);
 }
 
 } // namespace
@@ -178,7 +179,8 @@ void Form14::setupUi(QWidget *w) {
     top->addLayout(buttons);
 }
 
-// 起動時のデータ呼出 (loadBulkInput): fills the window from the company's records and applies them at once.
+// 起動時のデータ呼出 (loadBulkInput): fills the window from the company's records; opening the window writes
+// nothing into another one.
 void Form14::Command3_Click() {
     press(Command6);
 
@@ -186,7 +188,7 @@ void Form14::Command3_Click() {
     loadedCompanyOk = false;
     heldValues = {};
     secondIssueReceived = 0;
-    secondIssueCredit = 0;
+    secondIssueWithheld = 0;
 
     std::int32_t code = 0;
     BulkLoad load;
@@ -230,26 +232,16 @@ void Form14::Command3_Click() {
         }
     }
     secondIssueReceived = load.secondIssueReceived;
-    secondIssueCredit = load.secondIssueCredit;
+    secondIssueWithheld = load.secondIssueWithheld;
 
-    switch (load.levies) {
-    case LevyChoice::small:
-        Option1.setValue(true);
-        break;
-    case LevyChoice::large:
-        Option2.setValue(true);
-        break;
-    case LevyChoice::none:
-        clearGroup(Option1, Option2);
-        break;
-    }
-    (load.limit == LimitChoice::limit3M ? Option3 : Option4).setValue(true);
+    selectOption(Option1, Option2, load.levies == LevyChoice::none ? 0 : load.levies == LevyChoice::small ? 1 : 2);
+    selectOption(Option3, Option4, load.limit == LimitChoice::none ? 0 : load.limit == LimitChoice::limit3M ? 1 : 2);
     Text101.setText(fmtAmount(load.enteredFlag));
 
+    // Only shown: the figures and choices reach the schedules when the user presses 計算実行.
     loadedCode = code;
     loadFailure.clear();
     loadedCompanyOk = true;
-    press(Command1);
 }
 
 // クリア: empties the figures and deletes the company's scratch file.
@@ -348,7 +340,7 @@ void Form14::pushFigures() {
     if (changed(bulk::dividends) || changed(bulk::dividendIncomeTax)) {
         const DividendRows rows =
             splitDividends(bulkValues[bulk::dividends - 1], bulkValues[bulk::dividendIncomeTax - 1],
-                           secondIssueReceived, secondIssueCredit);
+                           secondIssueReceived, secondIssueWithheld);
         s6.Text12.setText(amount(rows.firstReceived));
         s6.Text13.setText(amount(rows.firstWithheld));
         s6.Text14.setText(QStringLiteral("12"));
@@ -357,7 +349,7 @@ void Form14::pushFigures() {
             for (TextBox *b : {&s6.Text18, &s6.Text19, &s6.Text20, &s6.Text21, &s6.Text22, &s6.Text23, &s6.Text24})
                 b->setText(QString());
             secondIssueReceived = 0;
-            secondIssueCredit = 0;
+            secondIssueWithheld = 0;
         }
     }
     s6.Text46.setText(F(bulk::entertainment));

@@ -95,7 +95,7 @@ public:
     BulkFigures heldValues{};
     // Schedule 6's second dividend issue as the load found it.
     std::int32_t secondIssueReceived = 0;
-    std::int32_t secondIssueCredit = 0;
+    std::int32_t secondIssueWithheld = 0;
 
     void Command1_Click(); // applyBulkInput
     void Command3_Click(); // loadBulkInput

@@ -44,31 +44,33 @@ constexpr int entertainment = 23;         // 交際費等の金額
 
 // The per-capita inhabitant levies, prefectural and municipal, that the window offers as one choice.
 enum class LevyChoice { none, small /* 20,000 + 50,000 */, large /* 50,000 + 130,000 */ };
-// The fixed entertainment deduction limit of Schedule 15.
-enum class LimitChoice { limit3M, limit4M };
+// The fixed entertainment deduction limit of Schedule 15; none leaves the limit Schedule 15 holds.
+enum class LimitChoice { none, limit3M, limit4M };
 
 // Levies that match one of the window's pairs select it; any other pair (0 included) selects none, so that
 // applying leaves the levies Schedule 1 holds, or for a new company takes from the rate table, alone.
 LevyChoice levyChoiceFor(double prefecturalLevy, double municipalLevy);
-// 3,000,000 selects 300万円 and any other limit 400万円. A limit of 0 is what a company has before anyone set one
-// (registration and the next-year rollover save it so), and the record cannot tell it from a 0 chosen by hand.
-LimitChoice limitChoiceFor(std::int32_t fixedLimit);
+// 3,000,000 selects 300万円 and 4,000,000 400万円. A limit of 0 is what a company has before anyone set one
+// (registration and the next-year rollover save it so), and for one whose capital (the registration's) is up to
+// 100 million yen it selects 400万円; above that the law grants no fixed deduction, so its 0 is the limit. Any
+// other limit (6,000,000, or 0 above 100 million) selects none, so that applying leaves it alone.
+LimitChoice limitChoiceFor(std::int32_t fixedLimit, std::int32_t capitalYen);
 
 // What the load shows, taken from the company's saved records.
 struct BulkLoad {
     // Figures 3, 11, 12 and 13 are never loaded and stay nullopt (empty boxes).
     std::array<std::optional<std::int32_t>, 23> figures{};
     LevyChoice levies = LevyChoice::none;
-    LimitChoice limit = LimitChoice::limit4M;
+    LimitChoice limit = LimitChoice::none;
     // Schedule 5(1) 繰越損益金 ④: not 0 means the company already held data.
     std::int32_t enteredFlag = 0;
-    // Schedule 6's second dividend issue, received and credited, which figures 21 and 22 include.
+    // Schedule 6's second dividend issue, received and withheld, which figures 21 and 22 include.
     std::int32_t secondIssueReceived = 0;
-    std::int32_t secondIssueCredit = 0;
+    std::int32_t secondIssueWithheld = 0;
 };
 
-// Figures 21 and 22 are the dividends and the income tax they credit over both issue rows of Schedule 6. A new
-// total goes into the first row less what the second row holds (received, and credited), which stays as it is; a
+// Figures 21 and 22 are the dividends and the income tax withheld on them over both issue rows of Schedule 6. A new
+// total goes into the first row less what the second row holds (received, and withheld), which stays as it is; a
 // total below the second row's figure leaves no room for it, and then the totals go into the first row and the
 // second row is emptied.
 struct DividendRows {
@@ -76,8 +78,8 @@ struct DividendRows {
     std::int32_t firstWithheld = 0;
     bool keepSecond = true;
 };
-DividendRows splitDividends(std::int32_t totalReceived, std::int32_t totalCredit, std::int32_t secondReceived,
-                            std::int32_t secondCredit);
+DividendRows splitDividends(std::int32_t totalReceived, std::int32_t totalWithheld, std::int32_t secondReceived,
+                            std::int32_t secondWithheld);
 
 // How the load reads one record: runs read, which reads the record at windowsPath, and tells what came of it. A
 // record the load cannot do without is required (a missing one is then unreadable too).

@@ -5,7 +5,6 @@
 #include "core/records.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace hz {
 
@@ -52,9 +51,13 @@ void writeSchedule6(std::int32_t companyCode, const Schedule6Record &rec) {
 std::int32_t schedule6Ratio(std::int32_t basePeriod, std::int32_t holdingPeriod, std::int32_t previousRatio) {
     if (basePeriod == 0)
         return std::min(previousRatio, kFullRatio);
-    // 所有期間 / 基礎期間 in per mille; the 0.0009 keeps 12/12 from falling just short of 1000 in binary.
-    const double ratio = std::floor((double(holdingPeriod) / double(basePeriod) + 0.0009) * 1000.0);
-    return floorWhole(std::min(ratio, double(kFullRatio)));
+    // 所有期間割合 = 所有期間 / 基礎期間, its fraction beyond the third decimal rounded up, so 10 of 11 is 0.910.
+    // In whole thousandths, so no binary fraction can tip a ratio such as 12 of 12 past its thousandth.
+    const std::int64_t held = std::int64_t(holdingPeriod) * kFullRatio;
+    std::int64_t ratio = held / basePeriod;
+    if (held % basePeriod != 0 && (held < 0) == (basePeriod < 0))
+        ++ratio;
+    return narrow(std::min<std::int64_t>(ratio, kFullRatio));
 }
 
 Schedule6Result computeSchedule6(const Schedule6Input &in) {
@@ -82,10 +85,10 @@ Schedule6Result computeSchedule6(const Schedule6Input &in) {
     const std::int32_t *first = &v[s6::issueFirst[0]];
     const std::int32_t *second = &v[s6::issueFirst[1]];
 
-    // 利益の配当: the received amounts of both issues; its 所得税額 is already what they credit.
+    // 利益の配当: what both issues received, the income tax withheld on it, and the part of that they credit.
     v[s6::dividends] = add(second[s6::received], first[s6::received]);
-    v[s6::dividendTax] = add(second[s6::credit], first[s6::credit]);
-    v[s6::dividendCredit] = v[s6::dividendTax];
+    v[s6::dividendTax] = add(second[s6::withheld], first[s6::withheld]);
+    v[s6::dividendCredit] = add(second[s6::credit], first[s6::credit]);
 
     // 計 of each column.
     v[s6::totalReceived] = add(v[s6::dividends], v[s6::interest]);

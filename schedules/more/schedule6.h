@@ -12,7 +12,7 @@ namespace hz {
 
 // Items 1-21 at their own index ([0] unused):
 //  1-3   預貯金の利子: 収入金額, 所得税額, 控除所得税額
-//  4-6   利益の配当:   収入金額, 所得税額 (the issues' credits), 控除所得税額
+//  4-6   利益の配当:   収入金額, 所得税額 (withheld), 控除所得税額 (the issues' credits)
 //  7-9   計
 //  10-15 issue 1: 収入金額, 所得税額, 基礎期間, 所有期間, 割合 (per mille), 控除所得税
 //  16-21 issue 2: the same
@@ -58,8 +58,8 @@ struct Schedule6Result {
     Schedule6Items items{};
 };
 
-// The ownership ratio in per mille of holding period to base period, rounded down after adding 0.0009, and never
-// above 1000. A zero base keeps previousRatio (also held to 1000). Error::overflow() outside 32 bits.
+// The ownership ratio in thousandths of holding period to base period, rounded up to the next whole thousandth,
+// and never above 1000. A zero base keeps previousRatio (also held to 1000). Error::overflow() outside 32 bits.
 std::int32_t schedule6Ratio(std::int32_t basePeriod, std::int32_t holdingPeriod, std::int32_t previousRatio);
 
 // The whole schedule. Error::overflow() when a sum or a credit leaves 32 bits.

@@ -162,10 +162,10 @@ TEST_F(Chains, ApplyingBulkInput) {
     registerCompany();
     form1().Text1.setText(QStringLiteral("7"));
     form1().Text2.setText(QStringLiteral("株式会社山田商店"));
-    // The menu's button loads the window, and the load applies what it read.
+    // The menu's button loads the window; the load only shows what it read, pressing nothing else.
     const Trace opening = trace(form1().Command19);
     EXPECT_EQ(opening.own(), split("Form14.Command3"));
-    EXPECT_EQ(opening.inside(QStringLiteral("Form14.Command3")), split("Form14.Command6 Form14.Command1"));
+    EXPECT_EQ(opening.inside(QStringLiteral("Form14.Command3")), split("Form14.Command6"));
 
     // A new profit: line 1's 留保 of Schedule 4 follows it.
     form14().bulkFigureBox(1).setText(QStringLiteral("1,000,000"));

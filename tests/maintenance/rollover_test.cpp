@@ -276,8 +276,7 @@ TEST_F(Rollover, AnOpenBulkInputOfTheCompanyClosesAndOpensOnTheNewYear) {
     writeStandardRates();
     form1().Text1.setText("1");
     form1().Text2.setText("株式会社見本");
-    svc.answer(mb::Yes);      // "データが入力済みです。書き換えますか？"
-    click(form1().Command19); // 一括入力
+    click(form1().Command19); // 一括入力: shows the figures, asking nothing
     ASSERT_EQ(form14().bulkFigureBox(1).text(), QStringLiteral("1,501")); // 当期利益, Schedule 4 line 1
     svc.boxes.clear();
 

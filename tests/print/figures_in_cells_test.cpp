@@ -96,9 +96,11 @@ std::vector<Filling> fillings(std::int32_t v) {
     reserve.schedule5_2Part2Cells[15] = v;
     out.push_back({QStringLiteral("別五（二）"), reserve, 8, {v, minusV, largest}});
 
+    // 別表六: every amount at v; the two ratios, printed as decimals, at the whole (1.000).
     PrintData six = company();
     fillFrom1(six.schedule6Cells, v);
-    out.push_back({QStringLiteral("別表六"), six, 21, {v}});
+    six.schedule6Cells[14] = six.schedule6Cells[20] = 1000;
+    out.push_back({QStringLiteral("別表六"), six, 19, {v}});
 
     PrintData seven = company();
     fillFrom1(seven.sched7Amounts, v);

@@ -125,8 +125,8 @@ void prefecturalNegativeLevy(PrintData &d) {
     d.prefTaxValues = {0, 1000, 3.2, 87654321, -123456789, 0, 0, 0, 0, 0, 0, 0};
 }
 
-// The municipal return: 均等割 of 50,000 or 130,000 yen, the amounts still due the form is filled in for, the four
-// bands of the totals, both account types.
+// The municipal return: 均等割 of 50,000, 130,000 and 3,000,000 yen, amounts still due in each band (one below 0),
+// the four bands of the totals, both account types.
 Variant municipal(double perCapita, double perCapitaPaid, double due, const char *accountType, double levyPaid) {
     return [=](PrintData &d) {
         d.sched1Amounts[2] = 987654321;
@@ -186,10 +186,12 @@ const std::vector<PictureCase> &pictureCases() {
         {"法人市民税",
          {municipal(50000, 25000, 98765, "普通預金", 1234500), municipal(130000, 65000, 987654, "当座預金", 0),
           municipal(50000, 0, 9876543, "普通預金", 987654321), municipal(130000, 0, 98765432, "当座預金", 1234500),
+          municipal(3000000, 0, 98765, "普通預金", 0), municipal(50000, 1050000, 98765, "普通預金", 0),
           municipalLargestCapital}},
         {"市民税入力用",
          {municipal(50000, 25000, 98765, "普通預金", 1234500), municipal(130000, 65000, 987654, "当座預金", 0),
           municipal(50000, 0, 9876543, "普通預金", 987654321), municipal(130000, 0, 98765432, "当座預金", 1234500),
+          municipal(3000000, 0, 98765, "普通預金", 0), municipal(50000, 1050000, 98765, "普通預金", 0),
           municipalLargestCapital}},
         {"税務代理権限書", {nothingMore}},
     };

@@ -172,7 +172,9 @@ TEST_F(MunicipalReturn, CapitalAndTotalsMoveLeftAsTheyGrow) {
         }
 }
 
-TEST_F(MunicipalReturn, PerCapitaLevyIsFilledInForTheListedAmountsOnly) {
+// ⑮ and ⑰ print whatever the levy, so that ⑬ + ⑰ is ⑱ on the page; a figure of three digits before the
+// pre-printed 00 at 174, wider ones further left.
+TEST_F(MunicipalReturn, PerCapitaLevyAndWhatIsStillDuePrintWhateverTheirAmounts) {
     struct Case {
         double levy, interim;
         Row box15, box17;
@@ -183,14 +185,17 @@ TEST_F(MunicipalReturn, PerCapitaLevyIsFilledInForTheListedAmountsOnly) {
         {50'000, 0, {{174, "500"}}, {{174, "500"}}, ""},
         {50'000, 50'000, {{174, "500"}}, {}, "500"},
         {130'000, 0, {{170.5, "1,300"}}, {{169, "1,300"}}, ""},
-        {120'000, 55'000, {}, {{174, "650"}}, "550"},
-        {60'000, 30'000, {}, {}, "300"},
+        {120'000, 55'000, {{170.5, "1,200"}}, {{174, "650"}}, "550"},
+        {120'000, 0, {{170.5, "1,200"}}, {{169, "1,200"}}, ""},
+        {60'000, 30'000, {{174, "600"}}, {{174, "300"}}, "300"},
+        {3'000'000, 0, {{168.5, "30,000"}}, {{167, "30,000"}}, ""},
+        {50'000, 60'000, {{174, "500"}}, {{174, "-100"}}, "600"}, // an interim above the levy: ⑰ below zero
         {0, 0, {}, {}, ""},
     };
     for (const Case &c : cases) {
         data.muniTaxValues[6] = c.levy;
         data.muniTaxValues[7] = c.interim;
-        const bool rated = c.levy == 50'000 || c.levy == 130'000;
+        const bool rated = c.levy != 0;
         for (const QString &caption : {filingCopy, inputCopy}) {
             SCOPED_TRACE(caption.toStdString() + " " + std::to_string(c.levy) + " " + std::to_string(c.interim));
             const PrintJobLog job = record(caption);

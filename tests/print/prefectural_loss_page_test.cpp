@@ -53,7 +53,9 @@ TEST_F(PrefecturalLoss, EarlierYearsRunFromStartYearToEndYearBackForBothKindsOfB
          {18, 1, 1, 18, 12, 31},
          {"1311", "131231", "1411", "141231", "1511", "151231", "1611", "161231", "1711", "171231"}},
     };
-    const double lineYs[] = {44, 51, 137, 144, 153, 160, 169, 176, 184, 191};
+    // The years five to one back in form rows 6 to 10; rows 1 and 5, kept for the years seven and six back,
+    // stay empty while those years hold no loss.
+    const double lineYs[] = {121.5, 128.5, 137, 144, 153, 160, 169, 176, 184, 191};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         const auto &p = c.period;
@@ -61,6 +63,8 @@ TEST_F(PrefecturalLoss, EarlierYearsRunFromStartYearToEndYearBackForBothKindsOfB
         const PrintJobLog job = recordPage(caption, data, state);
         for (int i = 0; i < 10; ++i)
             EXPECT_EQ(dateLine(job, lineYs[i]), QString::fromUtf8(c.lines[i])) << "y " << lineYs[i];
+        for (double y : {44.0, 51.0, 106.0, 113.0})
+            EXPECT_EQ(dateLine(job, y), QString()) << "y " << y;
         EXPECT_DOUBLE_EQ(xOf(job, printedNumber(p[0] - 1), 184), 31);
         EXPECT_DOUBLE_EQ(xOf(job, printedNumber(p[4]), 191), 43);
         EXPECT_DOUBLE_EQ(xOf(job, printedNumber(p[5]), 191), 55);
@@ -101,10 +105,43 @@ TEST_F(PrefecturalLoss, HeaderAndAmountsStandAtTheirPlacesAndTheTotalAddsThisYea
         EXPECT_TRUE(found) << w.text << " at R " << w.right << ", y " << w.y;
     }
     EXPECT_EQ(state.priorYears[6], 1500000);
-    // Zero amounts print nothing: the 5年前 row and the years 3 and 2 back stay empty.
-    for (double y : {46.0, 47.0, 157.0, 172.0})
+    // Zero amounts print nothing: the rows of the years 7, 6, 5, 3 and 2 back stay empty.
+    for (double y : {46.0, 47.0, 110.0, 126.0, 157.0, 172.0})
         EXPECT_EQ(row(job, y, 60, 190), "") << "y " << y;
     EXPECT_TRUE(job.ended());
+}
+
+// A business year from 平成19.4.1: the loss of the year from 平成13.4.1, six back, is still within its seven years.
+// Every year the record holds a loss for gets its row, so each column's rows add up to its 計.
+TEST_F(PrefecturalLoss, EveryYearOfTheRecordHasItsRowAndTheRowsAddUpToTheTotals) {
+    period(19, 4, 1, 20, 3, 31);
+    auto &k = data.sched7Amounts;
+    k[32] = 600000, k[34] = 600000, k[37] = 0;       // 6年前, deducted whole
+    k[1] = 250000, k[2] = 100000, k[36] = 150000;    // 5年前
+    k[12] = 400000, k[13] = 0, k[14] = 400000;       // 1年前
+    k[15] = 1250000, k[16] = 700000, k[17] = 550000; // 計 of the record
+    k[23] = 550000;
+    const PrintJobLog job = recordPage(caption, data, state);
+
+    // The 6年前 row: 平成13.4.1 to 14.3.31; the 7年前 row stays empty, holding no loss.
+    EXPECT_EQ(dateLine(job, 106), QStringLiteral("1341"));
+    EXPECT_EQ(dateLine(job, 113), QStringLiteral("14331"));
+    EXPECT_EQ(dateLine(job, 121.5), QStringLiteral("1441"));
+    EXPECT_EQ(dateLine(job, 44), QString());
+
+    // Each column: the figures above the 計 line add up to the figure on it.
+    expectLossColumnsAddUp(job, {1250000, 700000, 550000});
+    EXPECT_EQ(row(job, 110, 65, 106), QStringLiteral("600,000")) << "6年前 控除未済欠損金額";
+    EXPECT_EQ(row(job, 110, 106, 145), QStringLiteral("600,000")) << "6年前 当期控除額";
+    EXPECT_EQ(row(job, 126, 145, 179), QStringLiteral("150,000")) << "5年前 翌期繰越額";
+
+    // A loss seven back fills form row 1, whose 翌期繰越額 the form crosses out.
+    k[33] = 50000, k[35] = 50000, k[15] = 1300000, k[16] = 750000;
+    const PrintJobLog seven = recordPage(caption, data, state);
+    EXPECT_EQ(dateLine(seven, 44), QStringLiteral("1241"));
+    EXPECT_EQ(dateLine(seven, 51), QStringLiteral("13331"));
+    EXPECT_EQ(row(seven, 47, 65, 106), QStringLiteral("50,000"));
+    EXPECT_EQ(row(seven, 46, 106, 190), QStringLiteral("50,000"));
 }
 
 TEST_F(PrefecturalLoss, ATotalOrAYearBeyond32BitsFailsThePage) {

@@ -36,14 +36,24 @@ TEST_F(PrintedSchedule6, FiguresStandRightAlignedInTheirCells) {
     expectAmountsAt(job, c,
                     {
                         {1, 110, 47},  {2, 150, 47},   {3, 190, 47}, // line 1 預貯金の利子
-                        {4, 110, 52},  {5, 150, 52},   {6, 190, 52}, // line 2
+                        {4, 110, 57},  {5, 150, 57},   {6, 190, 57}, // line 3 利益の配当及び剰余金の分配
                         {8, 150, 72},  {9, 190, 72},                 // line 6 計
-                        {10, 81, 99},  {11, 102, 99},  {12, 124, 99},  {13, 145, 99},  {14, 167, 99},  {15, 188, 99},
-                        {16, 81, 104}, {17, 102, 104}, {18, 124, 104}, {19, 145, 104}, {20, 167, 104}, {21, 188, 104},
+                        {10, 81, 99},  {11, 102, 99},  {12, 124, 99},  {13, 145, 99},  {15, 188, 99},
+                        {16, 81, 104}, {17, 102, 104}, {18, 124, 104}, {19, 145, 104}, {21, 188, 104},
                     });
+    // Line 2 (公社債の利子等) stays empty.
+    for (const PrintOp &t : job.texts())
+        if (t.size == 11) {
+            EXPECT_FALSE(t.y > 50 && t.y < 55) << t.text.toStdString() << " at " << t.x;
+        }
+    // 所有期間割合 as the decimal of three places the form asks for, right-aligned on its edge.
+    auto ratioX = [](const char *text) {
+        return 167 - textWidthMm(printFont(fontname::mincho, 11), QString::fromLatin1(text));
+    };
+    EXPECT_EQ(textOrNone(job, ratioX("1.000"), 99), "1.000");
+    EXPECT_EQ(textOrNone(job, ratioX("0.500"), 104), "0.500");
     // Part Ⅰ's edges stand 2 mm inside the rules: a figure whose commas would reach the rule ends at the edge.
     EXPECT_THAT(amountsEndingAt(job, 110, 72), ::testing::ElementsAre("1,234,567"));
-    EXPECT_EQ(textOrNone(job, amountX(167, 1000), 99), "1,000");
     EXPECT_EQ(textOrNone(job, amountX(150, -15), 47), "-15");
     EXPECT_EQ(textOrNone(job, 33, 99), "ＡＢＣ銀行株式");
     EXPECT_EQ(textOrNone(job, 33, 104), "第一工業");

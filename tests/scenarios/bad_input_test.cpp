@@ -423,6 +423,7 @@ TEST_F(BadInput, BulkInputKeepsItsScratchFileInTheScratchFolder) {
         const Disk before = freshSession();
         form1().Text2.setText(name);
         click(form1().Command19); // 一括入力
+        click(form14().Command1); // 計算実行 writes the scratch copy
         const Disk after = readDisk();
         EXPECT_EQ(shown(), std::vector<std::string>{});
         std::vector<std::string> added;

@@ -15,6 +15,7 @@
 #include "schedules/core/schedule2.h"
 #include "schedules/core/schedule4.h"
 #include "schedules/core/schedule5_1.h"
+#include "schedules/more/Form14.h"
 #include "schedules/more/Form7.h"
 #include "schedules/more/bulk_input.h"
 #include "schedules/more/schedule15.h"
@@ -150,8 +151,10 @@ TEST_F(DataSafety, EveryChainLeavesTheSameRecords) {
     EXPECT_EQ(changedFiles(opened, readDisk()), "") << "opening after printing";
 
     form1().Text2.setText(kName1);
-    svc.answer(mb::Yes);      // company 1 holds a year's figures already: applying them again is what the test asks
     click(form1().Command19); // 一括入力
+    EXPECT_EQ(changedFiles(opened, readDisk()), "") << "opening the bulk input";
+    svc.answer(mb::Yes);      // company 1 holds a year's figures already: applying them again is what the test asks
+    click(form14().Command1); // 計算実行
     EXPECT_EQ(changedFiles(opened, readDisk()), "") << "the bulk input";
     openCompany(1);
     EXPECT_EQ(changedFiles(opened, readDisk()), "") << "opening after the bulk input";

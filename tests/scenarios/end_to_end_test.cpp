@@ -221,7 +221,7 @@ protected:
         cap.cellBox(1, 1).setText(QStringLiteral("3,000,000"));
         click(cap.Command1);
 
-        click(form1().Command19); // 一 括入 力: loads the company's records and applies them at once
+        click(form1().Command19); // 一 括入 力: loads the company's records and shows them
         Form14 &b = form14();
         const std::pair<int, const char *> figures[] = {
             {1, "2,000,000"}, // 当期利益
@@ -350,10 +350,10 @@ protected:
                      {2, "15000"},
                      {3, "15000"},
                      {4, "200000"},
-                     {5, "16680"},
-                     {6, "16680"},
+                     {5, "40000"}, // withheld on the dividends
+                     {6, "16680"}, // credited
                      {7, "300000"},
-                     {8, "31680"},
+                     {8, "55000"},
                      {9, "31680"},
                      {10, "200000"},
                      {11, "40000"},

@@ -97,14 +97,13 @@ const Chain kChains[] = {
          HzTest::click(form2().Command4); // 登録実行
      }},
     {"bulk input",
-     [](ScriptedServices &svc) {
+     [](ScriptedServices &) {
          form1().Text2.setText(kName1);
-         svc.answer(mb::Yes); // the year's figures are there already: applied again
-         HzTest::click(form1().Command19);
+         HzTest::click(form1().Command19); // shows the year's figures, asking nothing
          form14().bulkFigureBox(1).setText(QStringLiteral("3,500,000"));
      },
      [](ScriptedServices &svc) {
-         svc.answer(mb::Yes);
+         svc.answer(mb::Yes); // the year's figures are there already: applied again
          HzTest::click(form14().Command1);
      }},
     {"schedule 4",

@@ -12,7 +12,7 @@
 namespace hz::test {
 namespace {
 
-TEST(BulkChoices, LeviesSelectOnlyTheWindowsPairsAndTheLimitIs400ManUnless300Man) {
+TEST(BulkChoices, LeviesAndLimitsSelectOnlyTheWindowsChoicesAndANewSmallCompanyIsOffered400Man) {
     struct Case {
         double prefectural, municipal;
         LevyChoice expected;
@@ -27,34 +27,39 @@ TEST(BulkChoices, LeviesSelectOnlyTheWindowsPairsAndTheLimitIs400ManUnless300Man
         EXPECT_EQ(levyChoiceFor(c.prefectural, c.municipal), c.expected) << c.prefectural << " " << c.municipal;
 
     struct Limit {
-        std::int32_t limit;
+        std::int32_t limit, capital;
         LimitChoice expected;
-    } limits[] = {{3000000, LimitChoice::limit3M},
-                  {4000000, LimitChoice::limit4M},
-                  {0, LimitChoice::limit4M}, // a new company, or one rolled into its next year
-                  {2000000, LimitChoice::limit4M},
-                  {2999999, LimitChoice::limit4M},
-                  {3000001, LimitChoice::limit4M}};
+    } limits[] = {
+        {3000000, 10000000, LimitChoice::limit3M},
+        {4000000, 10000000, LimitChoice::limit4M},
+        {0, 10000000, LimitChoice::limit4M},  // a new company, or one rolled into its next year
+        {0, 100000000, LimitChoice::limit4M}, // a capital of exactly 100 million is still a small company's
+        {0, 100000001, LimitChoice::none},    // above it the law grants no fixed deduction: 0 is the limit
+        {4000000, 150000000, LimitChoice::limit4M},
+        {6000000, 10000000, LimitChoice::none}, // a limit the window does not offer stays as it is
+        {2999999, 10000000, LimitChoice::none},
+        {3000001, 10000000, LimitChoice::none},
+    };
     for (const Limit &c : limits)
-        EXPECT_EQ(limitChoiceFor(c.limit), c.expected) << c.limit;
+        EXPECT_EQ(limitChoiceFor(c.limit, c.capital), c.expected) << c.limit << " " << c.capital;
 }
 
 TEST(BulkDividends, TheSecondIssueStaysWhereTheTotalsLeaveRoomForIt) {
     const std::int32_t max = std::numeric_limits<std::int32_t>::max();
     struct Case {
         const char *name;
-        std::int32_t received, credited, secondReceived, secondCredited;
+        std::int32_t received, withheld, secondReceived, secondWithheld;
         DividendRows expected;
     } const cases[] = {
         {"room for both", 400000, 60000, 100000, 10000, {300000, 50000, true}},
         {"exactly the second issue", 100000, 10000, 100000, 10000, {0, 0, true}},
         {"no second issue", 400000, 60000, 0, 0, {400000, 60000, true}},
         {"received below the second issue", 50000, 60000, 100000, 10000, {50000, 60000, false}},
-        {"credited below the second issue", 400000, 5000, 100000, 10000, {400000, 5000, false}},
+        {"withheld below the second issue", 400000, 5000, 100000, 10000, {400000, 5000, false}},
         {"a second issue below zero leaves no 32-bit room", max, 0, -1, 0, {max, 0, false}},
     };
     for (const Case &c : cases) {
-        const DividendRows r = splitDividends(c.received, c.credited, c.secondReceived, c.secondCredited);
+        const DividendRows r = splitDividends(c.received, c.withheld, c.secondReceived, c.secondWithheld);
         EXPECT_EQ(r.firstReceived, c.expected.firstReceived) << c.name;
         EXPECT_EQ(r.firstWithheld, c.expected.firstWithheld) << c.name;
         EXPECT_EQ(r.keepSecond, c.expected.keepSecond) << c.name;

@@ -119,7 +119,8 @@ Company yamada() {
     s6(20, 500);
     s6(21, 10000);
     s6(4, 300000);
-    s6(5, 50000);
+    s6(5, 60000); // withheld on both issues
+    s6(6, 50000); // credited
     c.s6.issueNames = {QStringLiteral("甲商事"), QStringLiteral("乙物産")};
 
     c.s15[s15::expenditure] = 1000000;
@@ -214,8 +215,9 @@ protected:
     }
 };
 
-TEST_F(BulkInput, OpeningShowsTheSavedFiguresAndAppliesThemWithoutUndoingTheSchedulesSplits) {
+TEST_F(BulkInput, OpeningShowsTheSavedFiguresAndWritesNothingElsewhereAndApplyingKeepsTheSchedulesSplits) {
     save(7, yamada());
+    const auto saved = recordBytes(7);
     open(7);
 
     EXPECT_TRUE(svc.boxes.empty()) << boxPrompts().join(u'\n').toStdString();
@@ -234,15 +236,15 @@ TEST_F(BulkInput, OpeningShowsTheSavedFiguresAndAppliesThemWithoutUndoingTheSche
         {&f.Text30, ""},
         {&f.Text34, "250,000"},
         {&f.Text35, "15,000"},
-        {&f.Text36, "51,500"},
+        {&f.Text36, ""},
         {&f.Text37, ""},
         {&f.Text40, "10,000"},
         {&f.Text41, "1,500"},
         {&f.Text42, "300,000"},
-        {&f.Text43, "50,000"},
+        {&f.Text43, "60,000"},
         {&f.Text44, "1,000,000"},
-        // 3,000 + 300,000 + 40,000 + 90,000 + 120,000 + 250,000 + 15,000 + 51,500
-        {&f.Text38, "869,500"},
+        // The load's first total: 3,000 + 300,000 + 40,000 + 90,000 + 120,000 + 250,000 + 15,000
+        {&f.Text38, "818,000"},
     };
     for (const auto &[box, text] : shown)
         EXPECT_EQ(box->text(), QString::fromUtf8(text)) << qPrintable(box->name());
@@ -250,8 +252,13 @@ TEST_F(BulkInput, OpeningShowsTheSavedFiguresAndAppliesThemWithoutUndoingTheSche
     EXPECT_TRUE(f.Option4.value());
     EXPECT_EQ(f.Text101.text(), QString());
     EXPECT_TRUE(f.isVisible());
+    // Opening only shows: no record changed, no scratch copy.
+    EXPECT_EQ(differences(saved, recordBytes(7)).toStdString(), "");
+    EXPECT_FALSE(exists(QStringLiteral("c:\\法人税\\法人税Temp\\株式会社山田商店.txt")));
 
-    // The figures went back where they came from, and what the schedules split differently stays split.
+    // Applied, the figures go back where they came from, and what the schedules split differently stays split.
+    click(f.Command1);
+    EXPECT_TRUE(svc.boxes.empty()) << boxPrompts().join(u'\n').toStdString();
     EXPECT_EQ(readSchedule4(7).cells[1], 2000000);
     EXPECT_EQ(readSchedule4(7).cells[2], 1500000) << "留保 of line 1";
     EXPECT_EQ(s52Cell(7, 32), 3000);
@@ -269,9 +276,9 @@ TEST_F(BulkInput, OpeningShowsTheSavedFiguresAndAppliesThemWithoutUndoingTheSche
     EXPECT_EQ(s1(7).D(6), 50000);
 
     QStringList scratch{"2000000", "0",    "0",      "40000", "85000",  "3000",  "300000", "40000", "90000",
-                        "120000",  "0",    "0",      "0",     "250000", "15000", "51500",  "0",
+                        "120000",  "0",    "0",      "0",     "250000", "15000", "61500",  "0",
                         "0", // the total as the last DATA left it: none had run in this window
-                        "10000",   "1500", "300000", "50000", "1000000"};
+                        "10000",   "1500", "300000", "60000", "1000000"};
     EXPECT_EQ(readFile(QStringLiteral("c:\\法人税\\法人税Temp\\株式会社山田商店.txt")), lines(scratch));
     snapshot(f, QStringLiteral("form14"));
 }
@@ -281,8 +288,8 @@ TEST_F(BulkInput, ReopeningAndApplyingAgainChangeNoRecord) {
     open(7);
     // Schedule 5(2) hands Schedule 1 its interim tax only once Schedule 1 has told it the levy, and Schedule 1,
     // computed last, hands back its final tax for the run after: the saved figures settle on the third run.
-    click(form14().Command1);
-    click(form14().Command1);
+    for (int run = 1; run <= 3; ++run)
+        click(form14().Command1);
     const auto settled = recordBytes(7);
 
     for (int round = 1; round <= 2; ++round) {
@@ -410,7 +417,7 @@ TEST_F(BulkInput, ChangedDividendsFillTheFirstIssueAndKeepTheSecondWhereTheyCan)
         {"room for the second issue",
          "400,000",
          "60,000",
-         {{10, 300000}, {11, 50000}, {12, 12}, {13, 12}, {16, 100000}, {17, 20000}, {18, 12}, {19, 6}, {20, 500},
+         {{10, 300000}, {11, 40000}, {12, 12}, {13, 12}, {16, 100000}, {17, 20000}, {18, 12}, {19, 6}, {20, 500},
           {21, 10000}, {4, 400000}, {5, 60000}},
          QStringLiteral("乙物産")},
         {"totals below the second issue",
@@ -456,10 +463,12 @@ TEST_F(BulkInput, SchedulesOpenOnAnotherCompanyLoadThisCompanyBeforeItIsApplied)
     save(8, eight);
 
     open(8, QStringLiteral("有限会社佐藤工務店"));
-    const auto eightAfterItsOpening = recordBytes(8);
+    click(form14().Command1);
+    const auto eightAfterItsApply = recordBytes(8);
     open(7);
+    click(form14().Command1);
 
-    EXPECT_EQ(recordBytes(8), eightAfterItsOpening);
+    EXPECT_EQ(recordBytes(8), eightAfterItsApply);
     Schedule7Items s7{};
     readSchedule7(7, s7);
     EXPECT_EQ(s7[12], 500000);
@@ -551,8 +560,10 @@ TEST_F(BulkInput, TheQuestionComesWhenSchedule5_1HeldDataAndNoOpensSchedule1) {
         destroyAllForms();
         svc.boxes.clear();
         form1().Text1.setText("7");
-        svc.answer(answer);
         open(7);
+        EXPECT_TRUE(svc.boxes.empty()) << "opening asks nothing";
+        svc.answer(answer);
+        click(form14().Command1);
 
         EXPECT_EQ(form14().Text101.text(), QStringLiteral("-1,234"));
         ASSERT_EQ(svc.boxes.size(), 1u);
@@ -568,21 +579,29 @@ TEST_F(BulkInput, TheQuestionComesWhenSchedule5_1HeldDataAndNoOpensSchedule1) {
     }
 }
 
-TEST_F(BulkInput, TheChoicesFollowTheCompanyLeviesOutsideThemAreKeptAndAnyLimitBut300ManIs400Man) {
+// The choices show what the company has; a levy or a limit that is neither choice selects none, and applying
+// leaves it as it is. A company with no limit yet, its capital up to 100 million yen, is offered 400万円.
+TEST_F(BulkInput, TheChoicesFollowTheCompanyAndALevyOrLimitOutsideThemStaysThroughTheApply) {
     struct Case {
         const char *name;
         double prefectural, municipal;
-        std::int32_t limit, applied;
+        std::int32_t capital, limit, applied;
         bool options[4];
     } cases[] = {
-        {"small levies, 3,000,000", 20000, 50000, 3000000, 3000000, {true, false, true, false}},
-        {"large levies, 4,000,000", 50000, 130000, 4000000, 4000000, {false, true, false, true}},
-        {"levies the window does not offer, no limit yet", 80000, 130000, 0, 4000000, {false, false, false, true}},
-        {"a limit the window does not offer", 20000, 130000, 2500000, 4000000, {false, false, false, true}},
+        {"small levies, 3,000,000", 20000, 50000, 10000000, 3000000, 3000000, {true, false, true, false}},
+        {"large levies, 4,000,000", 50000, 130000, 10000000, 4000000, 4000000, {false, true, false, true}},
+        {"levies the window does not offer, no limit yet", 80000, 130000, 10000000, 0, 4000000,
+         {false, false, false, true}},
+        {"no limit yet at a capital of exactly 100 million", 20000, 50000, 100000000, 0, 4000000,
+         {true, false, false, true}},
+        {"a capital above 100 million: no fixed deduction", 20000, 50000, 150000000, 0, 0, {true, false, false, false}},
+        {"a limit the window does not offer", 20000, 130000, 10000000, 6000000, 6000000,
+         {false, false, false, false}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         Company co = yamada();
+        co.profile.capitalYen = c.capital;
         co.s1.C(7) = c.prefectural;
         co.s1.D(6) = c.municipal;
         co.s15[s15::fixedLimit] = c.limit;
@@ -593,6 +612,8 @@ TEST_F(BulkInput, TheChoicesFollowTheCompanyLeviesOutsideThemAreKeptAndAnyLimitB
         Form14 &f = form14();
         EXPECT_EQ((std::array<bool, 4>{f.Option1.value(), f.Option2.value(), f.Option3.value(), f.Option4.value()}),
                   (std::array<bool, 4>{c.options[0], c.options[1], c.options[2], c.options[3]}));
+        EXPECT_EQ(readSchedule15(7)[s15::fixedLimit], c.limit) << "opening writes nothing";
+        click(f.Command1);
         EXPECT_EQ(s1(7).C(7), c.prefectural);
         EXPECT_EQ(s1(7).D(6), c.municipal);
         EXPECT_EQ(readSchedule15(7)[s15::fixedLimit], c.applied);
@@ -630,7 +651,7 @@ TEST_F(BulkInput, ClearEmptiesTheFiguresAndThenAppliesThemAsEmpty) {
     EXPECT_EQ(form14().Text36.text(), QString()) << "no withheld tax";
     EXPECT_EQ(form14().Text38.text(), QString());
     EXPECT_EQ(readFile(QStringLiteral("c:\\法人税\\法人税Temp\\株式会社山田商店.txt")),
-              lines(QStringList(17, QStringLiteral("0")) << "869500"
+              lines(QStringList(17, QStringLiteral("0")) << "0" // no DATA has run in this window
                                                          << "0"
                                                          << "0"
                                                          << "0"
@@ -655,6 +676,7 @@ TEST_F(BulkInput, ACompanyNameCannotPlaceTheScratchFileElsewhere) {
     save(7, yamada());
     const QByteArray schedule2 = readFile(schedule2Path(7));
     open(7, name);
+    click(form14().Command1);
     EXPECT_TRUE(svc.boxes.empty()) << boxPrompts().join(u'\n').toStdString();
     EXPECT_EQ(readFile(schedule2Path(7)), schedule2);
     EXPECT_TRUE(exists(bulkScratchPath(name)));
@@ -673,12 +695,13 @@ TEST_F(BulkInput, DataShowsTheLastComputedFiguresWithTheirTotal) {
 
     save(7, yamada());
     open(7);
+    click(f.Command1);
     f.Text2.setText(QStringLiteral("9"));
     f.Text33.setText(QStringLiteral("9"));
     click(f.Command7);
     EXPECT_EQ(f.Text2.text(), QStringLiteral("2,000,000"));
     EXPECT_EQ(f.Text33.text(), QStringLiteral("3,000"));
-    EXPECT_EQ(f.Text38.text(), QStringLiteral("869,500"));
+    EXPECT_EQ(f.Text38.text(), QStringLiteral("879,500"));
 
     // A total beyond 32 bits is reported; figures 19 to 23 keep what they show.
     f.bulkValues[5] = 2147483647;

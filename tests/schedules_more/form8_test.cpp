@@ -82,7 +82,7 @@ TEST_F(Form8Window, Schedule6ComputeSavesAndCreditsSchedule4AndTaxesAndDues) {
 
     EXPECT_TRUE(svc.boxes.empty());
     EXPECT_EQ(readFile(kSchedule6File),
-              lines(QStringList{"100000", "15000", "15000", "200000", "16680", "16680", "300000", "31680", "31680",
+              lines(QStringList{"100000", "15000", "15000", "200000", "40000", "16680", "300000", "55000", "31680",
                                 "200000", "40000", "12", "5", "417", "16680"} +
                     zeros(6) + QStringList{"\"甲社\"", "\" \""}));
     // Ratio and credit in plain digits, the rest grouped; the typed inputs stay as typed.
@@ -93,7 +93,7 @@ TEST_F(Form8Window, Schedule6ComputeSavesAndCreditsSchedule4AndTaxesAndDues) {
     EXPECT_EQ(f.Text3.text(), QStringLiteral("15,000"));
     EXPECT_EQ(f.Text4.text(), QStringLiteral("15,000"));
     EXPECT_EQ(f.Text5.text(), QStringLiteral("200,000"));
-    EXPECT_EQ(f.Text6.text(), QStringLiteral("16,680"));
+    EXPECT_EQ(f.Text6.text(), QStringLiteral("40,000")) << "the tax withheld on the dividends";
     EXPECT_EQ(f.Text7.text(), QStringLiteral("16,680"));
     EXPECT_EQ(f.Text8.text(), QStringLiteral("300,000"));
     EXPECT_EQ(f.Text10.text(), QStringLiteral("31,680"));
