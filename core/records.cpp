@@ -18,6 +18,7 @@
 #include <limits>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -39,6 +40,21 @@ QHash<QString, QByteArray> g_kept;
 int g_deferringScopes = 0;
 QHash<QString, QByteArray> g_pending;
 QStringList g_pendingOrder;
+
+// What readers made of the records kept, by the path the program names them with (a chain asks for a record some
+// seventy times, and turning the name into a host path each time took longer than the rest of the look-up): each
+// value with the parser that made it and the bytes it was made from, which keep it valid only while a read of the
+// record gets the same bytes.
+struct Parsed {
+    const void *parser;
+    QByteArray bytes;
+    std::any value;
+};
+struct ParsedRecord {
+    QString host;
+    std::vector<Parsed> values;
+};
+QHash<QString, ParsedRecord> g_parsed;
 
 const QByteArray *pendingBytes(const QString &hostPath) {
     if (g_pending.isEmpty())
@@ -81,9 +97,58 @@ RecordCacheScope::~RecordCacheScope() {
         } catch (const Error &) {
         }
     }
-    if (--g_cacheScopes == 0)
+    if (--g_cacheScopes == 0) {
         g_kept.clear();
+        g_parsed.clear();
+    }
 }
+
+namespace detail {
+
+namespace {
+// The bytes a read of the record at this host path gets now without going to the disk: its pending content, else
+// what the scope kept of it.
+const QByteArray *currentBytes(const QString &host) {
+    if (const QByteArray *pending = pendingBytes(host))
+        return pending;
+    return keptBytes(host);
+}
+} // namespace
+
+const std::any *parsedRecord(const QString &windowsPath, const void *parser) {
+    if (g_parsed.isEmpty())
+        return nullptr;
+    const auto it = g_parsed.constFind(windowsPath);
+    const QByteArray *now = it == g_parsed.cend() ? nullptr : currentBytes(it->host);
+    if (!now)
+        return nullptr;
+    for (const Parsed &p : it->values) {
+        if (p.parser == parser && p.bytes == *now) {
+            // As a reader would: the record cannot be opened while the handle is taken.
+            if (g_handleOpen)
+                throw Error::fileAlreadyOpen();
+            return &p.value;
+        }
+    }
+    return nullptr;
+}
+
+void keepParsedRecord(const QString &windowsPath, const void *parser, std::any value) {
+    if (g_cacheScopes == 0)
+        return;
+    const QString host = hostPath(windowsPath);
+    const QByteArray *now = currentBytes(host);
+    if (!now)
+        return;
+    ParsedRecord &record = g_parsed[windowsPath];
+    record.host = host;
+    std::vector<Parsed> &values = record.values;
+    // A value made from bytes no longer read goes: it cannot be served again.
+    std::erase_if(values, [&](const Parsed &p) { return p.parser == parser || p.bytes != *now; });
+    values.push_back({parser, *now, std::move(value)});
+}
+
+} // namespace detail
 
 void forgetRecordBytes(const QString &hostPath) {
     if (g_kept.isEmpty())

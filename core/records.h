@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <any>
 #include <cstdint>
 
 // Record files: one value a line, CR LF after every line, code page 932. Every record file is opened on one
@@ -165,6 +166,42 @@ void writeCellsAndNames(const QString &windowsPath, const Cells &cells, const Na
     for (const QString &name : names)
         out.string(name);
     out.close();
+}
+
+// While a RecordCacheScope lives, what a reader made of a record is kept too, so that a chain asking for the same
+// record dozens of times decodes it once. The value is kept with the bytes it was made from and served only while a
+// read of the record would get those same bytes: a record the action saves, replaces or removes is parsed afresh at
+// the next read, and the end of the outermost scope forgets everything. parse must read the record at windowsPath
+// and nothing else; its failures are not kept, so a record that cannot be read throws at every read, as it does
+// without the cache. One parser's values are shared by every caller that asks with it.
+template <class T> T readParsed(const QString &windowsPath, T (*parse)(const QString &windowsPath));
+// The same for a reader that sets the whole of its record in place.
+template <class T> void readParsed(const QString &windowsPath, T &out, void (*parse)(const QString &windowsPath, T &));
+
+namespace detail {
+// What parser made of the record at windowsPath while its bytes are still those read; nothing otherwise. Throws as a
+// reader does when the shared handle is open.
+const std::any *parsedRecord(const QString &windowsPath, const void *parser);
+// Keeps value as what parser made of the bytes a read of the record at windowsPath gets now; nothing outside a scope.
+void keepParsedRecord(const QString &windowsPath, const void *parser, std::any value);
+template <class F> const void *parserKey(F *parse) { return reinterpret_cast<const void *>(parse); }
+} // namespace detail
+
+template <class T> T readParsed(const QString &windowsPath, T (*parse)(const QString &windowsPath)) {
+    if (const std::any *kept = detail::parsedRecord(windowsPath, detail::parserKey(parse)))
+        return std::any_cast<const T &>(*kept);
+    T value = parse(windowsPath);
+    detail::keepParsedRecord(windowsPath, detail::parserKey(parse), value);
+    return value;
+}
+
+template <class T> void readParsed(const QString &windowsPath, T &out, void (*parse)(const QString &windowsPath, T &)) {
+    if (const std::any *kept = detail::parsedRecord(windowsPath, detail::parserKey(parse))) {
+        out = std::any_cast<const T &>(*kept);
+        return;
+    }
+    parse(windowsPath, out);
+    detail::keepParsedRecord(windowsPath, detail::parserKey(parse), out);
 }
 
 // The bytes of a file, empty when it cannot be read; for tests and tools that compare records byte for byte.

@@ -117,7 +117,7 @@ void Form20::Command1_Click() {
     for (int i = 0; i < 6; ++i)
         amounts[i] = readBoxOrZero(boxes[i]->text());
     try {
-        writeInterimAmounts(companyCode, InterimAmountRecord{amounts});
+        saveInterimAmounts(companyCode, InterimAmountRecord{amounts});
         hold.written(interimAmountPath(companyCode));
     } catch (const Error &e) {
         // The boxes keep the text as typed.

@@ -432,10 +432,9 @@ void Form3::Command4_Click() {
         // the rule gives with the levies this compute uses. A figure the rule cannot decide keeps the record's, or
         // the user's typing where the interim record could not take it. The interim record is saved with this
         // window's record, so that it stands before a row's payment reaches this one.
-        std::optional<InterimAmountRecord> interimToSave;
+        const InterimAmounts typed = typedInterimFigures();
+        const Schedule1Record loaded = r;
         {
-            const InterimAmounts typed = typedInterimFigures();
-            const bool anyTyped = std::any_of(typed.begin(), typed.end(), [](const auto &t) { return t.has_value(); });
             Schedule1Record levies = r;
             if (levies.C(7) != 0)
                 levies.C(7) = decimalOrZero(Text29.text());
@@ -443,11 +442,8 @@ void Form3::Command4_Click() {
                 levies.D(6) = decimalOrZero(Text34.text());
             Schedule1InterimInput in =
                 readSchedule1InterimInput(companyCode, kTitle, r, schedule1Levies(levies, rates));
-            if (in.entered) {
+            if (in.entered)
                 in.entered = withEntries(*in.entered, typed);
-                if (anyTyped || !recordExists(interimAmountPath(companyCode)))
-                    interimToSave = in.entered;
-            }
             showInterimFigures(schedule1InterimFigures(in), in.entered ? InterimAmounts{} : typed);
         }
         auto showWhole = [](TextBox &t, std::int32_t v) { t.setText(fmtAmount(std::int64_t(v))); };
@@ -540,11 +536,10 @@ void Form3::Command4_Click() {
         if (r.A(1) <= 0)
             press(Command14);
 
-        if (interimToSave)
-            writeInterimAmounts(companyCode, *interimToSave);
+        const bool interimSaved = saveInterimEntries(companyCode, kTitle, typed, &loaded);
         writeSchedule1(companyCode, r);
         hold.written(schedule1Path(companyCode));
-        if (interimToSave)
+        if (interimSaved)
             form20().followSavedAmounts(companyCode);
         writeTaxRates(rates);
 

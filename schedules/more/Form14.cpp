@@ -387,8 +387,13 @@ void Form14::saveInterimEntries() {
             entries[interim::municipalLevy] = s.levy;
         }
     }
-    if (hz::saveInterimEntries(loadedCode, kTitle, entries))
-        form20().followSavedAmounts(loadedCode);
+    try {
+        if (hz::saveInterimEntries(loadedCode, kTitle, entries))
+            form20().followSavedAmounts(loadedCode);
+    } catch (const Error &e) {
+        // The figures are applied all the same.
+        actionErrorBox(e, kTitle);
+    }
 }
 
 void Form14::pushPresets() {

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cstdint>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -579,6 +581,87 @@ TEST_F(Records, DataRootFoldersAreMadeWhereMissing) {
     EXPECT_TRUE(folderExists(dataroot::schedules));
     EXPECT_EQ(errorOf([] { createFolder(dataroot::root); }), Error::badPath().description());
     EXPECT_EQ(errorOf([] { removeFolder(dataroot::temp); }), Error::pathNotFound().description());
+}
+
+// Two readers of the same record, each counting how often it really parses.
+int g_parses = 0;
+std::int32_t parseFirst(const QString &path) {
+    ++g_parses;
+    RecordReader in(path);
+    return in.whole();
+}
+std::int32_t parseSecond(const QString &path) {
+    ++g_parses;
+    RecordReader in(path);
+    in.whole();
+    return in.whole();
+}
+
+void save(const QString &path, const QString &first) {
+    RecordWriter out(path);
+    out.line(first).whole(20);
+    out.close();
+}
+
+// Within an action a record is parsed once by each reader however often it is asked for, and parsed afresh as soon as
+// the action saves, removes or damages it, whether its writes reach the disk at once or at the action's end; a
+// record that cannot be read fails at every read. The next action reads the disk again.
+TEST_F(Records, AnActionParsesEachRecordOnceUntilItChangesIt) {
+    ensureDataRoot();
+    for (const RecordCacheScope::Writes writes : {RecordCacheScope::Writes::atOnce, RecordCacheScope::Writes::atEnd}) {
+        SCOPED_TRACE(writes == RecordCacheScope::Writes::atOnce ? "writes at once" : "writes at the end");
+        writeFile(kProfile, lines({"1", "10"}));
+        {
+            const RecordCacheScope action(writes);
+            g_parses = 0;
+            EXPECT_EQ(readParsed(kProfile, parseFirst), 1);
+            EXPECT_EQ(readParsed(kProfile, parseFirst), 1);
+            EXPECT_EQ(readParsed(kProfile, parseSecond), 10);
+            EXPECT_EQ(readParsed(kProfile, parseSecond), 10);
+            EXPECT_EQ(g_parses, 2);
+
+            save(kProfile, QStringLiteral("2"));
+            EXPECT_EQ(readParsed(kProfile, parseFirst), 2);
+            EXPECT_EQ(readParsed(kProfile, parseSecond), 20);
+            EXPECT_EQ(readParsed(kProfile, parseFirst), 2);
+            EXPECT_EQ(g_parses, 4);
+            save(kProfile, QStringLiteral("1"));
+            EXPECT_EQ(readParsed(kProfile, parseFirst), 1);
+
+            save(kProfile, QStringLiteral("x"));
+            for (int i = 0; i < 2; ++i)
+                EXPECT_EQ(errorOf([] { readParsed(kProfile, parseFirst); }), Error::typeMismatch().description());
+            save(kProfile, QStringLiteral("3"));
+            EXPECT_EQ(readParsed(kProfile, parseFirst), 3);
+            writePendingRecords();
+            deleteFile(kProfile);
+            EXPECT_EQ(errorOf([] { readParsed(kProfile, parseFirst); }), Error::fileNotFound().description());
+        }
+        writeFile(kProfile, lines({"5"}));
+        const RecordCacheScope next(writes);
+        EXPECT_EQ(readParsed(kProfile, parseFirst), 5);
+        EXPECT_FALSE(sharedHandleOpen());
+    }
+}
+
+// Outside an action nothing is kept; inside one, a record kept still cannot be read while the handle is taken, as a
+// read from the disk could not.
+TEST_F(Records, NothingIsKeptOutsideAnActionAndTheHandleStillRules) {
+    ensureDataRoot();
+    writeFile(kProfile, lines({"1"}));
+    g_parses = 0;
+    readParsed(kProfile, parseFirst);
+    readParsed(kProfile, parseFirst);
+    EXPECT_EQ(g_parses, 2);
+
+    const RecordCacheScope action;
+    readParsed(kProfile, parseFirst);
+    {
+        RecordWriter holding(QStringLiteral("c:\\法人税\\法人名\\13.txt"));
+        EXPECT_EQ(errorOf([] { readParsed(kProfile, parseFirst); }), Error::fileAlreadyOpen().description());
+    }
+    EXPECT_EQ(readParsed(kProfile, parseFirst), 1);
+    EXPECT_EQ(g_parses, 3);
 }
 
 } // namespace
