@@ -366,10 +366,9 @@ void Form10::Command18_Click() {
             for (qsizetype i = 0; i < from.size(); ++i)
                 batch.stageCopy(from[i], to[i]);
             company_files::stageSameFiles(batch, othersFrom, othersTo);
-            // Only the statements the company has; one that is there and cannot be copied stops the copy.
-            for (qsizetype i = 0; i < statementsFrom.size(); ++i)
-                if (fileExists(statementsFrom[i]))
-                    batch.stageCopy(statementsFrom[i], statementsTo[i]);
+            // The statements the company has; one that is there and cannot be copied stops the copy. One the target
+            // holds and the source lacks belongs to the company that held the code before, and goes.
+            company_files::stageSameFiles(batch, statementsFrom, statementsTo);
             profile.companyCode = target;
             writeProfileAt(batch.stage(profilePath(target)), profile);
             batch.commit();

@@ -63,7 +63,7 @@ std::optional<Schedule5_2FinalTaxes> savedFinalTaxes(std::int32_t code) {
     Schedule5_2FinalTaxes taxes;
     if (readRecordOrSay(schedule1Path(code), kTitle, [&] {
             Schedule1Record s1;
-            readSchedule1(code, s1);
+            readParsed(schedule1Path(code), s1, readSchedule1At);
             taxes = finalTaxesOf(s1);
         }) != RecordRead::read)
         return std::nullopt;

@@ -70,11 +70,12 @@ TEST_F(CopyAndDelete, CopyOntoAnExistingCompanyAsksFirst) {
     for (qsizetype i = 0; i < of1.size(); ++i)
         EXPECT_EQ(readFile(of2[i]), before[driveKey(of1[i])]) << of2[i].toStdString();
     EXPECT_TRUE(readFile("c:\\法人税\\法人名\\2.txt").startsWith(lines({"2", "10000000"})));
-    // Company 1's other records replace company 2's; a statement company 1 does not have, company 2 keeps.
+    // Company 1's other records replace company 2's; a statement company 1 does not have goes with company 2.
     const QStringList others1 = company_files::otherRecordFiles(1), others2 = company_files::otherRecordFiles(2);
     for (qsizetype i = 0; i < others1.size(); ++i)
         EXPECT_EQ(readFile(others2[i]), before[driveKey(others1[i])]) << others2[i].toStdString();
-    EXPECT_EQ(readFile("c:\\法人税\\附属明細\\⑤2.txt"), before[driveKey("c:\\法人税\\附属明細\\⑤2.txt")]);
+    ASSERT_TRUE(before.contains(driveKey("c:\\法人税\\附属明細\\⑤2.txt")));
+    EXPECT_FALSE(fileExists("c:\\法人税\\附属明細\\⑤2.txt"));
     EXPECT_EQ(form6().cellBox(1, 1).text(), QStringLiteral("1,001"));
     EXPECT_EQ(svc.beeps, 1);
 }

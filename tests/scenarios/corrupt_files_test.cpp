@@ -16,6 +16,7 @@
 #include "schedules/core/schedule2.h"
 #include "schedules/core/schedule4.h"
 #include "schedules/core/schedule5_1.h"
+#include "schedules/more/Form14.h"
 #include "schedules/more/schedule15.h"
 #include "schedules/more/schedule6.h"
 #include "tests/scenarios/damage.h"
@@ -228,7 +229,8 @@ protected:
         case Way::bulk:
             form1().Text1.setText(QStringLiteral("2"));
             form1().Text2.setText(kName2);
-            click(form1().Command19); // 一括入力
+            click(form1().Command19); // 一括入力: opening reads the saved figures and writes nothing
+            click(form14().Command1);  // 計算実行 applies them and recomputes every schedule
             break;
         case Way::window:
             c.window();
