@@ -49,8 +49,9 @@ double decimalOrZero(const QString &text);
 // --- The computation -------------------------------------------------------------------------------------------
 // Each step works on the working record in place: a figure a step does not assign keeps its value (A18, B6).
 
-// A company whose registered capital is above this many yen pays the full rate on all its income: the reduced rate
-// of the first 8,000,000 yen is a small company's.
+// A company whose registered capital is above this many yen is no small company: it pays the full rate on all its
+// income (the reduced rate of the first 8,000,000 yen is a small company's) and has no fixed deduction of its
+// entertainment expenses.
 inline constexpr std::int32_t reducedRateCapitalLimit = 100'000'000;
 
 struct CorporateTaxInput {

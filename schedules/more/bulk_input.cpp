@@ -30,10 +30,9 @@ LevyChoice levyChoiceFor(double prefecturalLevy, double municipalLevy) {
 }
 
 LimitChoice limitChoiceFor(std::int32_t fixedLimit, std::int32_t capitalYen) {
-    constexpr std::int32_t kSmallCompanyCapital = 100000000;
     if (fixedLimit == 3000000)
         return LimitChoice::limit3M;
-    if (fixedLimit == 4000000 || (fixedLimit == 0 && capitalYen <= kSmallCompanyCapital))
+    if (fixedLimit == 4000000 || (fixedLimit == 0 && capitalYen <= reducedRateCapitalLimit))
         return LimitChoice::limit4M;
     return LimitChoice::none;
 }
