@@ -292,17 +292,26 @@ void Form7::Command20_Click() {
     const RecordRead own = hold.load(schedule5_2Path(code), kTitle, [&] { saved = readSchedule5_2File(code); });
     if (own == RecordRead::unreadable)
         return;
-    if (own == RecordRead::read) {
+    if (own == RecordRead::read)
         cells = saved;
-        for (int k = 1; k <= 78; ++k)
-            if (TextBox *b = cellBox(k))
-                b->setText(fmtAmount(cellAt(cells, k)));
-    }
-    // Also in the company's first year, before this window saved anything.
+    // Also in the company's first year, before this window saved anything. The rows' ⑥ and 計 are shown as the
+    // compute will save them, so the screen never pairs 別表一's taxes with the unpaid amounts of older ones.
     if (const auto taxes = savedFinalTaxes(code)) {
-        setFinalTaxes(cells, *taxes);
-        showFinalTaxes();
+        Schedule5_2Cells withTaxes = cells;
+        setFinalTaxes(withTaxes, *taxes);
+        try {
+            for (Schedule5_2Tax tax :
+                 {Schedule5_2Tax::corporate, Schedule5_2Tax::prefectural, Schedule5_2Tax::municipal})
+                computeSchedule5_2Tax(withTaxes, tax);
+            cells = withTaxes;
+        } catch (const Error &) {
+            // Sums beyond 32 bits: the compute says so. Here the taxes are shown, the rows' sums as saved.
+            setFinalTaxes(cells, *taxes);
+        }
     }
+    for (int k = 1; k <= 78; ++k)
+        if (TextBox *b = cellBox(k))
+            b->setText(fmtAmount(cellAt(cells, k)));
 }
 
 void Form7::showFinalTaxes() {

@@ -155,6 +155,9 @@ TEST_F(ConfirmedTaxes, Schedule5_2FromTheMenuShowsAndSavesTheTaxesJustComputed) 
     Form7 &w = form7();
     EXPECT_EQ((QStringList{w.Text24.text(), w.Text86.text(), w.Text76.text()}),
               (QStringList{"1,195,000", "109,700", "276,900"}));
+    // Before any compute of its own, the rows' ⑥ and 計 ⑥ already follow them: nothing of last year is unpaid.
+    for (int cell : {18, 24, 48, 54, 72, 78})
+        EXPECT_EQ(w.cellBox(cell)->text(), w.cellBox(cell < 48 ? 14 : cell < 72 ? 44 : 68)->text()) << cell;
     // A preset pressed over them changes nothing while 別表一 has saved the year's taxes.
     click(w.Command23); // １８万円
     click(w.Command19);
