@@ -114,8 +114,13 @@ void Form20::Command1_Click() {
     if (!hold.maySave(kTitle, interimAmountPath(companyCode)))
         return;
     const auto boxes = amountBoxes();
-    for (int i = 0; i < 6; ++i)
+    // The amounts typed here are entries, made later than anything typed in Schedule 1 and not computed there.
+    InterimAmounts entered;
+    for (int i = 0; i < 6; ++i) {
         amounts[i] = readBoxOrZero(boxes[i]->text());
+        if (boxes[i]->holdsUserText())
+            entered[std::size_t(i)] = amounts[i];
+    }
     try {
         saveInterimAmounts(companyCode, InterimAmountRecord{amounts});
         hold.written(interimAmountPath(companyCode));
@@ -126,7 +131,7 @@ void Form20::Command1_Click() {
     }
     showAmounts();
     // Schedule 1 shows what the saved records now give: these amounts, unless a 中間 row pays the figure.
-    form3().followInterimFigures(companyCode, kTitle);
+    form3().followInterimFigures(companyCode, kTitle, entered);
 }
 
 void Form20::followSavedAmounts(std::int32_t code) {

@@ -303,11 +303,16 @@ InterimAmounts Form3::typedInterimFigures() {
     return typed;
 }
 
-void Form3::followInterimFigures(std::int32_t code, const QString &title) {
+void Form3::followInterimFigures(std::int32_t code, const QString &title, const InterimAmounts &entered) {
     if (holdsAnotherCompany(Text100, code))
         return;
-    // What the user typed here and has not computed yet stays: the compute saves it.
-    showInterimFigures(schedule1InterimFor(code, title), typedInterimFigures());
+    // What the user typed here and has not computed yet stays, for the compute to save; a figure entered since in
+    // another window replaces it, shown as loaded, so that the next compute saves the later entry.
+    InterimAmounts keep = typedInterimFigures();
+    for (std::size_t i = 0; i < keep.size(); ++i)
+        if (entered[i])
+            keep[i].reset();
+    showInterimFigures(schedule1InterimFor(code, title), keep);
 }
 
 void Form3::Command10_Click() { pressSchedule7Compute(); }

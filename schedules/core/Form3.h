@@ -121,9 +121,10 @@ public:
     void Command15_Click();
 
     // The six interim boxes as the saved records give them (schedule1_interim.h), unless this window shows another
-    // company than code; a box holding what the user typed here stays, for the compute to save. Asked by every window
-    // whose compute changes what they are worked out from.
-    void followInterimFigures(std::int32_t code, const QString &title);
+    // company than code; a box holding what the user typed here stays, for the compute to save, unless its figure is
+    // marked in entered: the user entered it since in another window, and the entry made last wins. Asked by every
+    // window whose compute changes what they are worked out from.
+    void followInterimFigures(std::int32_t code, const QString &title, const InterimAmounts &entered = {});
 
 protected:
     void setupUi(QWidget *window) override;

@@ -1,6 +1,5 @@
 #include "schedules/more/Form14.h"
 
-#include "app/Form1.h"
 #include "common/company_code.h"
 #include "common/read_or_say.h"
 #include "common/settle.h"
@@ -388,8 +387,12 @@ void Form14::saveInterimEntries() {
         }
     }
     try {
-        if (hz::saveInterimEntries(loadedCode, kTitle, entries))
+        if (hz::saveInterimEntries(loadedCode, kTitle, entries)) {
             form20().followSavedAmounts(loadedCode);
+            // Entered here after anything typed in Schedule 1's boxes and not computed there: these replace it.
+            if (holdsCompany(form3().Text100, loadedCode))
+                form3().followInterimFigures(loadedCode, kTitle, entries);
+        }
     } catch (const Error &e) {
         // The figures are applied all the same.
         actionErrorBox(e, kTitle);
@@ -410,6 +413,20 @@ void Form14::pushPresets() {
 void Form14::Command1_Click() {
     if (!loadedCompanyOk) {
         actionErrorBox(Error(loadFailure.isEmpty() ? kNotLoaded : loadFailure), kTitle);
+        return;
+    }
+
+    // A company entered before is asked about before anything is read, written or pushed: いいえ leaves every record
+    // and window as it was and brings Schedule 1 forward. The menu's 別表一 would compute and save, so Schedule 1 is
+    // shown as it stands, loaded from its record only where it shows another company.
+    enteredFlag = readBoxOrZero(Text101.text());
+    if (enteredFlag != 0 && msgBox(kQuestion, mb::YesNo, kTitle) == mb::No) {
+        Form3 &s1 = form3();
+        if (!holdsCompany(s1.Text100, loadedCode)) {
+            s1.Text100.setText(plain(loadedCode));
+            press(s1.Command8);
+        }
+        s1.show();
         return;
     }
 
@@ -456,10 +473,6 @@ void Form14::Command1_Click() {
     });
     heldValues = bulkValues;
     press(Command7);
-
-    enteredFlag = readBoxOrZero(Text101.text());
-    if (enteredFlag != 0 && msgBox(kQuestion, mb::YesNo, kTitle) == mb::No)
-        press(form1().Command12);
 }
 
 Form14 &form14() { return loadedForm<Form14>(); }

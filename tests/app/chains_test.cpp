@@ -8,6 +8,7 @@
 #include "core/records.h"
 #include "platform/services.h"
 #include "print/Form12.h"
+#include "schedules/core/Form3.h"
 #include "schedules/core/Form4.h"
 #include "schedules/core/Form6.h"
 #include "schedules/more/Form8.h"
@@ -174,14 +175,22 @@ TEST_F(Chains, ApplyingBulkInput) {
                                 "Form6.Command1 Form5.Command2 Form5.Command4 Form3.Command4",
                                 t, "Form14.Command7"));
 
-    // A company whose Schedule 5(1) held data is asked about; No brings Schedule 1 forward.
+    // A company whose Schedule 5(1) held data is asked first: No presses nothing and brings Schedule 1 forward,
+    // Yes runs the chain.
     form14().Text101.setText(QStringLiteral("1"));
     svc.answer(mb::No);
-    const Trace asked = trace(form14().Command1);
-    EXPECT_TRUE(asked.own().ends_with("Form14.Command7 Form1.Command12")) << asked.own();
-    ASSERT_EQ(svc.boxes.size(), 1u);
-    EXPECT_EQ(svc.boxes[0].prompt, QStringLiteral("データが入力済みです。書き換えますか？"));
-    EXPECT_EQ(svc.boxes[0].title, QStringLiteral("一括入力"));
+    EXPECT_EQ(trace(form14().Command1).own(), "");
+    EXPECT_TRUE(form3().isVisible());
+    svc.answer(mb::Yes);
+    const Trace yes = trace(form14().Command1);
+    EXPECT_EQ(yes.own(), repeated("Form8.Command1 Form8.Command3 Form8.Command2 Form7.Command19 Form13.Command20 "
+                                  "Form6.Command1 Form5.Command4 Form3.Command4",
+                                  yes, "Form14.Command7"));
+    ASSERT_EQ(svc.boxes.size(), 2u);
+    for (const ShownBox &b : svc.boxes) {
+        EXPECT_EQ(b.prompt, QStringLiteral("データが入力済みです。書き換えますか？"));
+        EXPECT_EQ(b.title, QStringLiteral("一括入力"));
+    }
 }
 
 } // namespace

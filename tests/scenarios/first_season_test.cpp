@@ -155,11 +155,6 @@ void typeInInterimWindow(const Six &six) {
     HzTest::click(form20().Command1);
 }
 
-// A figure on a line of digit boxes, in hundreds, as 別表一 prints line 14: "." for a box left empty.
-QString hundredsInBoxes(std::int32_t amount) {
-    return amount == 0 ? QString(6, u'.') : QString::number(amount / 100).rightJustified(6, u'.');
-}
-
 // A 中間 row, filled with an amount in ② and ⑤ (or emptied) through the menu's window and its 計算実行.
 struct InterimRowCase {
     const char *name;

@@ -25,16 +25,27 @@ inline QStringList shownAsAmounts(const Six &six) {
     return out;
 }
 
-// 別表一's six boxes and its record's six figures.
-inline QStringList schedule1InterimBoxes() {
+// 別表一's six boxes, to type in or read, and its record's six figures.
+inline std::array<TextBox *, 6> schedule1InterimBoxList() {
     Form3 &f = form3();
-    return {f.Text6.text(), f.Text27.text(), f.Text30.text(), f.Text23.text(), f.Text32.text(), f.Text35.text()};
+    return {&f.Text6, &f.Text27, &f.Text30, &f.Text23, &f.Text32, &f.Text35};
+}
+inline QStringList schedule1InterimBoxes() {
+    QStringList out;
+    for (TextBox *b : schedule1InterimBoxList())
+        out << b->text();
+    return out;
 }
 inline Six schedule1InterimRecord(std::int32_t code) {
     Schedule1Record r;
     readSchedule1(code, r);
     return {r.A(4), std::int32_t(r.C(5)), std::int32_t(r.C(8)), std::int32_t(r.B(7)), std::int32_t(r.D(4)),
             std::int32_t(r.D(7))};
+}
+
+// A figure on a line of digit boxes, in hundreds, as 別表一 prints lines 13 to 15: "." for a box left empty.
+inline QString hundredsInBoxes(std::int32_t amount) {
+    return amount == 0 ? QString(6, u'.') : QString::number(amount / 100).rightJustified(6, u'.');
 }
 
 // 中間申告の入力's six boxes, in the same order.

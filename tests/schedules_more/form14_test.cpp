@@ -8,6 +8,7 @@
 #include "schedules/core/Form5.h"
 #include "schedules/core/Form6.h"
 #include "schedules/core/capital.h"
+#include "schedules/core/interim.h"
 #include "schedules/core/schedule1.h"
 #include "schedules/core/schedule2.h"
 #include "schedules/core/schedule4.h"
@@ -551,26 +552,60 @@ TEST_F(BulkInput, ShortRecordsAndABadCodeRefuseButTheRolloversShortSchedule7Load
     EXPECT_EQ(form14().Text2.text(), QStringLiteral("2,000,000"));
 }
 
-TEST_F(BulkInput, TheQuestionComesWhenSchedule5_1HeldDataAndNoOpensSchedule1) {
+// A company whose Schedule 5(1) held data is asked before anything is written. No: every record stays byte for
+// byte, no scratch copy is made, the schedule windows open on the company keep what they show and Schedule 1 comes
+// forward; the bulk input keeps what was typed in it. Yes: the figures typed are applied.
+TEST_F(BulkInput, TheQuestionComesBeforeAnythingIsWrittenAndNoLeavesEverythingAsItWas) {
+    const QString scratch = QStringLiteral("c:\\法人税\\法人税Temp\\株式会社山田商店.txt");
     for (int answer : {mb::Yes, mb::No}) {
         SCOPED_TRACE(answer);
         Company c = yamada();
         c.s51.cells[schedule5_1Cell(9, 4) - 1] = -1234;
         save(7, c);
+        QFile::remove(hostPath(interimAmountPath(7)));
+        QFile::remove(hostPath(scratch));
         destroyAllForms();
         svc.boxes.clear();
         form1().Text1.setText("7");
+        // 別表一 and 別表四 open on the company, as their DATA leaves them.
+        form3().Text100.setText(QStringLiteral("7"));
+        click(form3().Command8);
+        form5().Text100.setText(QStringLiteral("7"));
+        click(form5().Command7);
+        auto windows = [] {
+            Form3 &s1 = form3();
+            return QStringList{s1.Text3.text(),  s1.Text6.text(),  s1.Text7.text(),  s1.Text27.text(),
+                               s1.Text35.text(), s1.Text47.text(), form5().Text5.text()};
+        };
+        const QStringList windowsBefore = windows();
         open(7);
         EXPECT_TRUE(svc.boxes.empty()) << "opening asks nothing";
+        const auto before = recordBytes(7);
+        typeInto(form14().Text2, QStringLiteral("3,000,000")); // 当期利益
+        typeInto(form14().Text15, QStringLiteral("600,000"));  // 中間法人税
+        typeInto(form14().Text36, QStringLiteral("999"));      // 損金不参入の所得税, which the compute replaces
         svc.answer(answer);
         click(form14().Command1);
 
         EXPECT_EQ(form14().Text101.text(), QStringLiteral("-1,234"));
-        ASSERT_EQ(svc.boxes.size(), 1u);
+        ASSERT_EQ(svc.boxes.size(), 1u) << boxPrompts().join(u'\n').toStdString();
         EXPECT_EQ(svc.boxes[0].prompt, kQuestion);
         EXPECT_EQ(svc.boxes[0].title, kTitle);
         EXPECT_EQ(svc.boxes[0].buttons, mb::YesNo);
         EXPECT_EQ(form3().isVisible(), answer == mb::No);
+        if (answer == mb::No) {
+            EXPECT_EQ(differences(before, recordBytes(7)).toStdString(), "");
+            EXPECT_FALSE(exists(interimAmountPath(7)));
+            EXPECT_FALSE(exists(scratch));
+            EXPECT_EQ(windows(), windowsBefore);
+            EXPECT_EQ((QStringList{form14().Text2.text(), form14().Text15.text(), form14().Text36.text()}),
+                      (QStringList{"3,000,000", "600,000", "999"}));
+        } else {
+            EXPECT_EQ(readSchedule4(7).cells[1], 3000000);
+            EXPECT_EQ(readInterimAmounts(7).amounts[0], 600000) << "an entry, while the 法人税 中間 row pays";
+            EXPECT_TRUE(exists(scratch));
+            EXPECT_EQ(form14().Text36.text(), QStringLiteral("61,500")) << "1,500 + 60,000 withheld";
+        }
 
         // The flag stays with the window: the user's next 計算実行 asks again.
         svc.answer(mb::Yes);
