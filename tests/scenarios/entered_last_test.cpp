@@ -20,6 +20,8 @@
 #include "tests/scenarios/registration.h"
 #include "tests/support/fixture.h"
 
+#include <cctype>
+#include <ostream>
 #include <vector>
 
 namespace hz::test {
@@ -66,8 +68,8 @@ protected:
         HzTest::SetUp();
         form1();
         setPresetRates();
-        registerSampleCompany(kCode, QStringLiteral("株式会社後先商事"), QStringLiteral("カブシキガイシャアトサキショウジ"),
-                              10, 5);
+        registerSampleCompany(kCode, QStringLiteral("株式会社後先商事"),
+                              QStringLiteral("カブシキガイシャアトサキショウジ"), 10, 5);
         click(form1().Command5); // 別表四
         typeInto(form5().Text5, QStringLiteral("6,000,000"));
         click(form5().Command4);
@@ -151,6 +153,12 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"bulk then box", {{bulkInput, 0, 600000}, {box, 0, 450000}}, {450000, 0, 0, 0, 0, 0}},
         Case{"window then bulk", {{window, 0, 500000}, {bulkInput, 0, 600000}}, {600000, 0, 0, 0, 0, 0}},
         Case{"bulk then window", {{bulkInput, 0, 600000}, {window, 0, 500000}}, {500000, 0, 0, 0, 0, 0}},
+        // An entry of one figure leaves a typing of another to 別表一's compute.
+        Case{
+            "box, then window for another figure", {{box, 0, 450000}, {window, 3, 80000}}, {450000, 0, 0, 80000, 0, 0}},
+        Case{"box, then bulk for another figure",
+             {{box, 0, 450000}, {bulkInput, 3, 90000}},
+             {450000, 0, 0, 90000, 0, 0}},
         Case{"box, window, box again",
              {{box, 0, 450000}, {window, 0, 500000}, {box, 0, 480000}},
              {480000, 0, 0, 0, 0, 0}},
