@@ -160,19 +160,19 @@ TEST_F(Schedule5_2PageTest, SixDigitAmountsStayInsideTheirCells) {
 // rules at 39 and 66 like every text; the form's own name only where the filer gave none.
 TEST_F(Schedule5_2PageTest, NamedRowsPrintTheFilersNamesAndTheFormsWhereNoneWasGiven) {
     struct Case {
-        int row;       // of the record's four names
+        int row; // of the record's four names
         const char *given;
         const char *printed; // "" for nothing
     };
     const Case cases[] = {
         {1, "固定資産税", "固定資産税"},
         {1, "", "印紙税外"},
-        {1, "　 ", "印紙税外"},           // blanks are no name
+        {1, "　 ", "印紙税外"}, // blanks are no name
         {2, "自動車税", "自動車税"},
-        {2, "消費税", "消　費　税"},       // the window's own name, set as the form sets it
+        {2, "消費税", "消　費　税"}, // the window's own name, set as the form sets it
         {3, "交通反則金", "交通反則金"},
         {3, "", "源泉所得税"},
-        {4, "", ""},                       // line 30 has no name of its own
+        {4, "", ""}, // line 30 has no name of its own
         {4, "過少申告加算税", "過少申告加算税"},
         {4, "過少申告加算税及び重加算税", "過少申告加算税及び重加算税"},
     };

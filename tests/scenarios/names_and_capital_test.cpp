@@ -63,7 +63,8 @@ TEST_F(NamesAndCapital, OtherTaxRowsPrintUnderTheNamesTypedForThem) {
         std::array<const char *, 4> printed;
     };
     const Case cases[] = {
-        {"renamed", {"固定資産税", "自動車税", "交通反則金", "過少申告加算税"},
+        {"renamed",
+         {"固定資産税", "自動車税", "交通反則金", "過少申告加算税"},
          {"固定資産税", "自動車税", "交通反則金", "過少申告加算税"}},
         // A row left without a name keeps the form's own; line 30 has none.
         {"names emptied", {"", "", "", ""}, {"印紙税外", "消　費　税", "源泉所得税", ""}},
@@ -123,8 +124,8 @@ TEST_F(NamesAndCapital, CapitalReserveCountsInThePrefecturalReturnsCapital) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        registerSampleCompany(c.code, QStringLiteral("株式会社資本%1").arg(c.code), QStringLiteral("カブシキガイシャシホン"),
-                              c.capitalMillions, 4);
+        registerSampleCompany(c.code, QStringLiteral("株式会社資本%1").arg(c.code),
+                              QStringLiteral("カブシキガイシャシホン"), c.capitalMillions, 4);
         if (c.reserveAtStart) {
             click(form1().Command15); // 資本積立
             typeInto(form11().Text2, QString::fromUtf8(c.reserveAtStart));

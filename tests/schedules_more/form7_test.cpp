@@ -287,7 +287,7 @@ TEST_F(Schedule5_2Window, DataWithoutTheRateTableHoldsTheCompanyAndSavesNothing)
 TEST_F(Schedule5_2Window, ColumnButtons) {
     struct Case {
         const char *button;
-        const char *caption; // as the window shows it
+        const char *caption;                // as the window shows it
         std::map<QString, QString> changed; // every other box keeps "1,000"
     } cases[] = {
         {"Command1", "期首未納額①", {{"Text11", ""}}},
@@ -295,7 +295,8 @@ TEST_F(Schedule5_2Window, ColumnButtons) {
         {"Command3", "充当金崩し③", {{"Text13", ""}, {"Text19", ""}}},
         {"Command4", "仮払経理④", {{"Text14", ""}, {"Text20", ""}}},
         {"Command5", "損金経理⑤", {{"Text15", "1000"}, {"Text21", "1000"}}},
-        {"Command6", "期末未納額⑥",
+        {"Command6",
+         "期末未納額⑥",
          {{"Text11", ""},
           {"Text18", ""},
           {"Text24", ""},
@@ -310,7 +311,8 @@ TEST_F(Schedule5_2Window, ColumnButtons) {
         {"Command9", "充当金崩し③", {{"Text45", ""}, {"Text51", ""}, {"Text57", ""}}},
         {"Command10", "仮払経理④", {{"Text46", ""}, {"Text52", ""}, {"Text58", ""}}},
         {"Command11", "損金経理⑤", {{"Text47", "1000"}, {"Text53", "1000"}, {"Text59", "1000"}}},
-        {"Command12", "期末未納額⑥",
+        {"Command12",
+         "期末未納額⑥",
          {{"Text43", ""},
           {"Text86", ""},
           {"Text50", ""},
@@ -329,7 +331,8 @@ TEST_F(Schedule5_2Window, ColumnButtons) {
         {"Command15", "充当金崩し③", {{"Text65", ""}, {"Text71", ""}}},
         {"Command16", "仮払経理④", {{"Text66", ""}, {"Text72", ""}}},
         {"Command17", "損金経理⑤", {{"Text67", "1000"}, {"Text73", "1000"}}},
-        {"Command18", "期末未納額⑥",
+        {"Command18",
+         "期末未納額⑥",
          {{"Text63", ""},
           {"Text76", ""},
           {"Text70", ""},
