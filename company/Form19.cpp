@@ -12,7 +12,7 @@ Form19::Form19() : Form(QStringLiteral("Form19"), QStringLiteral("初めて使�
 }
 
 void Form19::setupUi(QWidget *window) {
-    // The lines are the notes as they have always read, typing slip in line 12 included.
+    // The notes, top to bottom.
     static const char16_t *const notes[] = {
         u"初めて使う場合の使用方法を説明します。",
         u"1.まずは、税率設定を実行します。",
@@ -25,7 +25,7 @@ void Form19::setupUi(QWidget *window) {
         u"４.印刷は、税務署配布用紙に印刷する場合と、",
         u"A4コピー用紙に印刷する場合が可能です。",
         u"但し、別表一は税務署配布用紙の印刷のみに",
-        u"可能jです。（試し印刷後に、提出用に印刷して",
+        u"可能です。（試し印刷後に、提出用に印刷して",
         u"ください。）",
         u"5.本ソフトにはヘルプ機能はありません。",
     };

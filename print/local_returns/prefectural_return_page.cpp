@@ -4,6 +4,7 @@
 #include "print/local_returns/margin_column.h"
 #include "print/local_returns/nine_box_rows.h"
 #include "print/pages.h"
+#include "schedules/core/capital.h"
 #include "schedules/core/schedule1.h"
 
 #include <algorithm>
@@ -31,7 +32,8 @@ constexpr MarginColumn accountantPhone{189, {255, 257, 259, 261, 263, 265, 267, 
 constexpr TextItem returnType{11, 130, 59, u"確定"};
 constexpr TextItem blueReturn{9, 97, 264, u"青  色"};
 
-// The capital, in 期末現在の資本金等の額 and in its 合計額; both rows stand 30 mm below their digit bases.
+// 期末現在の資本金等の額 and its 合計額: the capital with the capital part of 別表五（一）Ⅱ as the year closes it;
+// both rows stand 30 mm below their digit bases.
 constexpr NineBoxRow capitalRow{1, 9, false, 167, 0 + 30, -5, 3};
 constexpr NineBoxRow capitalTotalRow{1, 9, false, 167, 13 + 30, -5, 2};
 
@@ -85,6 +87,11 @@ void printDownwards(Page &page, const QString &s, const MarginColumn &column, do
     if (setting.ys.size() < chars.size())
         page.keepShortened(s);
 }
+
+// 資本金等の額 at the year's end: the capital, and what 別表五（一）Ⅱ carries forward beside it, its 差引合計額 ④
+// (資本準備金 and the two rows the filer names; the capital itself is not one of its rows). A company that never
+// kept the capital part has 0 there, so the capital alone.
+std::int32_t capitalAmounts(const PrintData &d) { return add(d.companyNumbers[2], d.capitalCells[capitalCell(4, 4)]); }
 
 void companyBlock(Page &page) {
     const PrintData &d = page.data;
@@ -200,8 +207,9 @@ void PrefecturalReturnPage(Page &page) {
     companyBlock(page);
 
     page.font(fontname::mincho, 11);
-    printNineBoxRow(page, capitalRow, page.data.companyNumbers[2]);
-    printNineBoxRow(page, capitalTotalRow, page.data.companyNumbers[2]);
+    const std::int32_t capitalAndReserves = capitalAmounts(page.data);
+    printNineBoxRow(page, capitalRow, capitalAndReserves);
+    printNineBoxRow(page, capitalTotalRow, capitalAndReserves);
 
     st.digitBaseX = st.digitBaseY = st.blockOffsetX = st.blockOffsetY = 0;
     EnterpriseTaxBoxes(page);

@@ -174,8 +174,8 @@ constexpr TextItem enterpriseRows[] = {
     {8, 34, 159, u"当 　期　 中 　間　 分"},
     {8, 49, 165, u"計"},
 };
-// その他, lines 21-30: 損金算入のもの 21-24, 損金不算入のもの 25-30. Lines 23, 24 and 29 get their names with
-// their amounts; 30 has none.
+// その他, lines 21-30: 損金算入のもの 21-24, 損金不算入のもの 25-30. Lines 23, 24, 29 and 30 get their names
+// with their amounts.
 constexpr TextItem deductibleRows[] = {
     {8, 42, 172, u"利　　子　　税"},
     {8, 42, 176.5, u"延　　滞　　金"},
@@ -273,11 +273,12 @@ constexpr std::int32_t amountOffsetY = -3;
 constexpr double amountRight[] = {94, 113, 134, 154, 174, 194};
 
 // One line of amounts: the element printed in each column ① to ⑥, 0 where the form strikes the cell out; y is the
-// layout top. A fixed row name, where the line has one, is printed at the left before the amounts.
+// layout top. A line of a row the filer names in the window carries its name, printed at the left before the
+// amounts.
 struct AmountLine {
     double y;
     std::array<int, 6> cells;
-    const char16_t *name = nullptr;
+    int namedRow = 0; // the row name of the record the line prints (1 to 4), 0 for a line the form names itself
 };
 
 // schedule5_2Cells: 法人税, 道府県民税 and 市町村民税.
@@ -298,26 +299,56 @@ constexpr AmountLine taxLines[] = {
     {142, {73, 74, 75, 76, 77, 78}}, // 16 計
 };
 
-// schedule5_2Part2Cells: 事業税 and その他. The names of lines 23, 24 and 29 are the form's own; the names the user
-// gave those rows are not printed.
+// schedule5_2Part2Cells: 事業税 and その他. Lines 23, 24, 29 and 30 are the rows the filer names in the window.
 constexpr AmountLine otherTaxLines[] = {
-    {155, {1, 2, 3, 4, 5, 6}},                      // 18 事業税 前期
-    {161, {0, 8, 9, 10, 11, 12}},                   // 19 当期中間分
-    {167, {13, 14, 15, 16, 17, 18}},                // 20 計
-    {173, {19, 20, 21, 22, 23, 24}},                // 21 利子税
-    {180, {25, 26, 27, 28, 29, 30}},                // 22 延滞金 (延納に係るもの)
-    {186, {31, 32, 33, 34, 35, 36}, u"印紙税外"},   // 23
-    {192, {37, 38, 39, 40, 41, 42}, u"消　費　税"}, // 24
-    {198, {43, 44, 45, 46, 47, 48}},                // 25 加算税及び加算金
-    {204, {49, 50, 51, 52, 53, 54}},                // 26 延滞税
-    {222, {55, 56, 57, 58, 59, 60}, u"源泉所得税"}, // 29
-    {228, {61, 62, 63, 64, 65, 66}},                // 30
+    {155, {1, 2, 3, 4, 5, 6}},          // 18 事業税 前期
+    {161, {0, 8, 9, 10, 11, 12}},       // 19 当期中間分
+    {167, {13, 14, 15, 16, 17, 18}},    // 20 計
+    {173, {19, 20, 21, 22, 23, 24}},    // 21 利子税
+    {180, {25, 26, 27, 28, 29, 30}},    // 22 延滞金 (延納に係るもの)
+    {186, {31, 32, 33, 34, 35, 36}, 1}, // 23
+    {192, {37, 38, 39, 40, 41, 42}, 2}, // 24
+    {198, {43, 44, 45, 46, 47, 48}},    // 25 加算税及び加算金
+    {204, {49, 50, 51, 52, 53, 54}},    // 26 延滞税
+    {222, {55, 56, 57, 58, 59, 60}, 3}, // 29
+    {228, {61, 62, 63, 64, 65, 66}, 4}, // 30
 };
+
+// The form's own names of the four named rows, for a row the filer left without one; line 30 has none.
+constexpr const char16_t *formRowNames[] = {u"印紙税外", u"消　費　税", u"源泉所得税", u""};
+
+QString withoutBlanks(const QString &s) {
+    QString out;
+    for (const QChar c : s)
+        if (!c.isSpace())
+            out += c;
+    return out;
+}
+
+// The name a named row prints: the filer's, the form's own where the filer gave none. A name that is the form's
+// own but for its blanks (the window offers 消費税) prints as the form sets it.
+QString printedRowName(const QString &given, int row) {
+    const QString form = QString::fromUtf16(formRowNames[row - 1]);
+    const QString name = given.trimmed();
+    return name.isEmpty() || withoutBlanks(name) == withoutBlanks(form) ? form : name;
+}
+
+// The row names stand between the rules at 39 and 66, in the line's 6 mm; the amounts' offsets put the text 1 mm
+// below the line's top rule.
+constexpr double rowNameX = 45;
+constexpr double rowNameLeft = 39;
+constexpr double rowNameRight = 66;
+constexpr double lineHeight = 6;
 
 void drawAmountLines(Page &page, std::span<const std::int32_t> cells, std::span<const AmountLine> lines) {
     for (const AmountLine &l : lines) {
-        if (l.name)
-            page.text(45, l.y, QString::fromUtf16(l.name));
+        const QString name =
+            l.namedRow != 0 ? printedRowName(page.data.schedule5_2Part2RowNames[l.namedRow], l.namedRow) : QString();
+        if (!name.isEmpty()) {
+            const double top = l.y + page.state.blockOffsetY - 1;
+            page.textInBox(rowNameX, l.y, name,
+                           page.roomBetweenRules(rowNameLeft, top, rowNameRight, top + lineHeight));
+        }
         for (std::size_t c = 0; c < l.cells.size(); ++c)
             if (l.cells[c] != 0)
                 page.rightAlignedAmount(amountRight[c], l.y, cells[l.cells[c]], {columnLeft[c + 1], columnLeft[c + 2]});

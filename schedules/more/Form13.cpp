@@ -59,8 +59,9 @@ const RowCaption kRowCaptions[11] = {{26, "前　期", 7, "18"}, {38, "中　間
                                      {0, "", 0, ""},          {44, "加算金等", 0, ""}, {52, "延滞税", 0, ""},
                                      {0, "", 0, ""},          {0, "", 0, ""}};
 
-const char *const kColumnCaptions[6] = {"期首未納額① ", "当期発生額②", "充当金崩し②",
-                                        "仮払経理③",    "損金経理④",   "期末未納額⑤"};
+// Each column button names its column's number, as on the first window.
+const char *const kColumnCaptions[6] = {"期首未納額①", "当期発生額②", "充当金崩し③",
+                                        "仮払経理④",   "損金経理⑤",   "期末未納額⑥"};
 
 // The struck-through ① of the interim enterprise tax, which has no opening balance.
 class StruckCell final : public QWidget {

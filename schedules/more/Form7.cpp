@@ -43,11 +43,9 @@ struct FrameRows {
 constexpr FrameRows kFrameRows[3] = {{1, 4}, {5, 9}, {10, 13}};
 constexpr bool isTotalRow(int row) { return row == 4 || row == 9 || row == 13; }
 
-// Captions of the six column buttons of each frame, as the form has them.
-const char *const kColumnCaptions[3][6] = {
-    {"期首未納額① ", "当期発生額②", "充当金崩し②", "仮払経理③", "損金経理④", "期末未納額⑤"},
-    {"期首未納額①", "当期発生額②", "充当金崩し③", "仮払経理④", "損金経理⑤", "期末未納額⑥"},
-    {"期首未納額①", "当期発生額②", "充当金崩し③", "仮払経理④", "損金経理⑤", "期末未納額⑥"}};
+// Captions of the six column buttons, the same in every frame: each names its column's number.
+const char *const kColumnCaptions[6] = {"期首未納額①", "当期発生額②", "充当金崩し③",
+                                        "仮払経理④",   "損金経理⑤",   "期末未納額⑥"};
 
 void emptyBoxes(std::initializer_list<TextBox *> boxes) {
     for (TextBox *b : boxes)
@@ -130,7 +128,7 @@ void Form7::setupUi(QWidget *w) {
         grid->setHorizontalSpacing(3);
         grid->setVerticalSpacing(2);
         for (int c = 0; c < 6; ++c)
-            grid->addWidget(columnButtons[f][c]->create(box, QString::fromUtf8(kColumnCaptions[f][c])), 0, 2 + c);
+            grid->addWidget(columnButtons[f][c]->create(box, QString::fromUtf8(kColumnCaptions[c])), 0, 2 + c);
         // Created row by row, left to right: the order the Tab key follows.
         for (int r = kFrameRows[f].first; r <= kFrameRows[f].last; ++r) {
             const int gridRow = r - kFrameRows[f].first + 1;

@@ -266,6 +266,33 @@ TEST_F(PrefecturalReturn, ThePrefecturalColumnAndTheCapitalLandInTheirBoxes) {
     EXPECT_TRUE(job.textsEqual(QStringLiteral("▲")).empty());
 }
 
+// 期末現在の資本金等の額 and its 合計額: the capital with 別表五（一）Ⅱ's 差引合計額 as the year closes it (④), not as
+// it opened (①).
+TEST_F(PrefecturalReturn, CapitalAmountsAreTheCapitalWithTheCapitalPartAtTheYearsEnd) {
+    struct Case {
+        const char *what;
+        std::int32_t capital, opening, closing; // the capital part's 差引合計額 ① and ④
+        const char *digits;
+    };
+    const Case cases[] = {
+        {"no capital part", 10000000, 0, 0, "10000000"},
+        {"a reserve added in the year", 20000000, 0, 5000000, "25000000"},
+        {"a reserve drawn in the year", 20000000, 9000000, 5000000, "25000000"},
+        {"a part below zero", 10000000, 0, -2000000, "8000000"},
+        // The billions take the box left of box 1.
+        {"past nine boxes", 900000000, 0, 200000000, "1100000000"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        data.companyNumbers[2] = c.capital;
+        data.capitalCells[13] = c.opening;
+        data.capitalCells[16] = c.closing;
+        const PrintJobLog job = record();
+        EXPECT_EQ(column(job, 33), QString::fromUtf8(c.digits));
+        EXPECT_EQ(column(job, 45), QString::fromUtf8(c.digits));
+    }
+}
+
 TEST_F(PrefecturalReturn, TheEnterpriseTaxColumnIsDrawnInTheSameJobBetweenTheCapitalAndThePrefecturalColumn) {
     PrintRecorder recorder;
     printPage(*pageSpec(caption), data, state);

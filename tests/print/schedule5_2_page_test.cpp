@@ -156,17 +156,46 @@ TEST_F(Schedule5_2PageTest, SixDigitAmountsStayInsideTheirCells) {
     expectReadableLayout(job, {}, headerCaptions);
 }
 
-TEST_F(Schedule5_2PageTest, RowsTheUserNamedPrintTheFormsOwnNames) {
-    for (int k = 1; k <= 4; ++k)
-        data.schedule5_2Part2RowNames[k] = QStringLiteral("独自の名前%1").arg(k);
-    const PrintJobLog job = record();
-    EXPECT_EQ(textAt(job, 41, 183), "印紙税外");
-    EXPECT_EQ(textAt(job, 41, 189), "消　費　税");
-    EXPECT_EQ(textAt(job, 41, 219), "源泉所得税");
-    EXPECT_EQ(textAt(job, 41, 225), "<none>");
-    EXPECT_EQ(job.textsEqual("源泉所得税").front().size, 11);
-    for (const PrintOp &t : job.texts())
-        EXPECT_FALSE(t.text.startsWith("独自")) << t.text.toStdString();
+// The four rows the filer names in the window print the names the record keeps, fitted into the cell between the
+// rules at 39 and 66 like every text; the form's own name only where the filer gave none.
+TEST_F(Schedule5_2PageTest, NamedRowsPrintTheFilersNamesAndTheFormsWhereNoneWasGiven) {
+    struct Case {
+        int row; // of the record's four names
+        const char *given;
+        const char *printed; // "" for nothing
+    };
+    const Case cases[] = {
+        {1, "固定資産税", "固定資産税"},
+        {1, "", "印紙税外"},
+        {1, "　 ", "印紙税外"}, // blanks are no name
+        {2, "自動車税", "自動車税"},
+        {2, "消費税", "消　費　税"}, // the window's own name, set as the form sets it
+        {3, "交通反則金", "交通反則金"},
+        {3, "", "源泉所得税"},
+        {4, "", ""}, // line 30 has no name of its own
+        {4, "過少申告加算税", "過少申告加算税"},
+        {4, "過少申告加算税及び重加算税", "過少申告加算税及び重加算税"},
+    };
+    constexpr double lineTop[] = {0, 182, 188, 218, 224}; // lines 23, 24, 29 and 30
+    data = sampleCompany();
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.given) + " on row " + std::to_string(c.row));
+        data.schedule5_2Part2RowNames = {};
+        data.schedule5_2Part2RowNames[c.row] = QString::fromUtf8(c.given);
+        const PrintJobLog job = record();
+        const QString printed = QString::fromUtf8(c.printed);
+        const double top = lineTop[c.row];
+        QString inCell;
+        for (const PrintOp &t : job.texts())
+            if (t.x >= 39 && t.x < 66 && t.y >= top && t.y < top + 6)
+                inCell += t.text;
+        EXPECT_EQ(inCell, printed);
+        if (!printed.isEmpty())
+            expectTextInBox(job, printed, {39, top, 66, top + 6});
+        // The amounts keep their places: 消費税's row of the sample company.
+        EXPECT_THAT(amountsAt(job, 109, 189), ::testing::ElementsAre("560,000"));
+        expectReadableLayout(job, {}, headerCaptions);
+    }
 }
 
 // The reserve block: the amounts of lines 31 to 44 (right edge 106 on the left, 190 on the right, 2 mm inside the

@@ -16,6 +16,7 @@
 #include "schedules/more/schedule15.h"
 #include "schedules/more/schedule7.h"
 #include "tests/print/local_return_rows.h"
+#include "tests/scenarios/print_window.h"
 #include "tests/scenarios/registration.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
@@ -42,15 +43,6 @@ protected:
         click(form1().Command5);
         typeInto(form5().Text5, profit);
         click(form5().Command4);
-    }
-
-    // The menu's 印  刷 (which loads and recomputes every schedule), then one page of the print window.
-    static PrintJobLog printed(Button Form12::*page) {
-        click(form1().Command18);
-        PrintRecorder recorder;
-        click(form12().*page);
-        EXPECT_EQ(recorder.jobs.size(), 1u);
-        return recorder.jobs.empty() ? PrintJobLog{} : recorder.jobs.front();
     }
 
     static Schedule1Record schedule1(std::int32_t code = kCode) {
@@ -110,7 +102,7 @@ TEST_F(PrintedLines, Schedule6PrintsTheDividendsOnLine3AndTheRatiosAsDecimalsRou
         }
         click(s6.Command1);
 
-        const PrintJobLog job = printed(&Form12::Command8);
+        const PrintJobLog job = printedPage(&Form12::Command8);
         // Columns ① 72-112, ② 112-152, ③ 152-192 of lines 1 (y 47), 2 (52), 3 (57) and 6 計 (72).
         auto cell = [&job](double y, int column) { return row(job, y, 72 + 40.0 * column, 112 + 40.0 * column); };
         EXPECT_EQ(cell(47, 0), QStringLiteral("50,000"));
@@ -168,14 +160,14 @@ TEST_F(PrintedLines, TheBulkInputKeepsALimitItDoesNotOfferAndThePagesPrintIt) {
         EXPECT_EQ(shown(), std::vector<std::string>{});
 
         // 支出交際費等の額 and 定額控除限度額 (70-108), 損金算入限度額 and 損金不算入額 (154-192).
-        const PrintJobLog fifteen = printed(&Form12::Command13);
+        const PrintJobLog fifteen = printedPage(&Form12::Command13);
         EXPECT_EQ(row(fifteen, 30, 70, 108), QStringLiteral("5,000,000"));
         EXPECT_EQ(row(fifteen, 46, 70, 108), QString::fromUtf8(c.limitPrinted));
         EXPECT_EQ(row(fifteen, 30, 154, 192), QString::fromUtf8(c.deductible));
         EXPECT_EQ(row(fifteen, 46, 154, 192), QString::fromUtf8(c.nonDeductible));
 
         // 別表四 line 8 (交際費等の損金不算入額), its 総額 and 社外流出, printed 7 mm left and up of the layout.
-        const PrintJobLog four = printed(&Form12::Command22);
+        const PrintJobLog four = printedPage(&Form12::Command22);
         EXPECT_EQ(row(four, 105 - 7, 85 - 7, 110 - 7), QString::fromUtf8(c.nonDeductible)); // clear of its number
         EXPECT_EQ(row(four, 105 - 7, 157 - 7, 192 - 7), QString::fromUtf8(c.nonDeductible));
         const std::int32_t nonDeductible = QString::fromUtf8(c.nonDeductible).remove(u',').toInt();
@@ -198,7 +190,7 @@ TEST_F(PrintedLines, TheMunicipalReturnPrintsAnyPerCapitaLevySoItsLinesAddUp) {
 
     auto hundreds = [](const QString &s) { return QString(s).remove(u',').toLongLong(); };
     for (Button Form12::*page : {&Form12::Command9, &Form12::Command11}) {
-        const PrintJobLog job = printed(page);
+        const PrintJobLog job = printedPage(page);
         EXPECT_EQ(row(job, 169, 160, 195), QStringLiteral("1,200")) << "⑮";
         EXPECT_EQ(row(job, 175, 160, 195), QStringLiteral("600")) << "⑯";
         EXPECT_EQ(row(job, 181, 160, 195), QStringLiteral("600")) << "⑰";
@@ -222,7 +214,7 @@ TEST_F(PrintedLines, Schedule9PrintsTheLossSixYearsBackInItsRowAndItsRowsAddUp) 
     click(form8().Command2);
     typeProfit(QStringLiteral("800,000"));
 
-    const PrintJobLog job = printed(&Form12::Command2);
+    const PrintJobLog job = printedPage(&Form12::Command2);
     EXPECT_EQ(row(job, 106, 25, 65), QStringLiteral("1341")) << "平成13.4.1 から";
     EXPECT_EQ(row(job, 113, 25, 65), QStringLiteral("14331")) << "平成14.3.31 まで";
     EXPECT_EQ(row(job, 110, 65, 190), QStringLiteral("600,000600,000")) << "6年前: 控除未済, 当期控除, nothing on";

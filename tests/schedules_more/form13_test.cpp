@@ -190,14 +190,16 @@ TEST_F(Schedule5_2Part2Window, DataAction) {
 TEST_F(Schedule5_2Part2Window, ColumnButtons) {
     struct Case {
         const char *button;
+        const char *caption;                // as the window shows it
         std::map<QString, QString> changed; // every other box keeps "1,000"
     } cases[] = {
-        {"Command1", {{"Text25", ""}}},
-        {"Command2", {{"Text24", ""}, {"Text18", ""}}},
-        {"Command3", {{"Text23", ""}, {"Text17", ""}}},
-        {"Command4", {{"Text22", ""}, {"Text16", ""}}},
-        {"Command5", {{"Text21", "1000"}, {"Text15", "1000"}}},
+        {"Command1", "期首未納額①", {{"Text25", ""}}},
+        {"Command2", "当期発生額②", {{"Text24", ""}, {"Text18", ""}}},
+        {"Command3", "充当金崩し③", {{"Text23", ""}, {"Text17", ""}}},
+        {"Command4", "仮払経理④", {{"Text22", ""}, {"Text16", ""}}},
+        {"Command5", "損金経理⑤", {{"Text21", "1000"}, {"Text15", "1000"}}},
         {"Command6",
+         "期末未納額⑥",
          {{"Text25", ""},
           {"Text24", ""},
           {"Text18", ""},
@@ -207,22 +209,23 @@ TEST_F(Schedule5_2Part2Window, ColumnButtons) {
           {"Text16", ""},
           {"Text21", ""},
           {"Text15", ""}}},
-        {"Command7", {{"Text63", ""}, {"Text69", ""}, {"Text75", ""}, {"Text35", ""}}},
-        {"Command9", {{"Text64", ""}, {"Text70", ""}, {"Text76", ""}, {"Text34", ""}}},
-        {"Command11", {{"Text65", ""}, {"Text71", ""}, {"Text77", ""}, {"Text33", ""}}},
-        {"Command13", {{"Text66", ""}, {"Text72", ""}, {"Text78", ""}, {"Text32", ""}}},
-        {"Command15", {{"Text67", "1000"}, {"Text73", "1000"}, {"Text79", "1000"}, {"Text31", "1000"}}},
-        {"Command17", {{"Text63", ""}, {"Text64", ""}, {"Text65", ""}, {"Text66", ""}, {"Text67", ""},
-                       {"Text69", ""}, {"Text70", ""}, {"Text71", ""}, {"Text72", ""}, {"Text73", ""},
-                       {"Text75", ""}, {"Text76", ""}, {"Text77", ""}, {"Text78", ""}, {"Text79", ""},
-                       {"Text35", ""}, {"Text34", ""}, {"Text33", ""}, {"Text32", ""}, {"Text31", ""}}},
-        {"Command8", {{"Text43", ""}, {"Text51", ""}, {"Text59", ""}, {"Text91", ""}}},
+        {"Command7", "期首未納額①", {{"Text63", ""}, {"Text69", ""}, {"Text75", ""}, {"Text35", ""}}},
+        {"Command9", "当期発生額②", {{"Text64", ""}, {"Text70", ""}, {"Text76", ""}, {"Text34", ""}}},
+        {"Command11", "充当金崩し③", {{"Text65", ""}, {"Text71", ""}, {"Text77", ""}, {"Text33", ""}}},
+        {"Command13", "仮払経理④", {{"Text66", ""}, {"Text72", ""}, {"Text78", ""}, {"Text32", ""}}},
+        {"Command15", "損金経理⑤", {{"Text67", "1000"}, {"Text73", "1000"}, {"Text79", "1000"}, {"Text31", "1000"}}},
+        {"Command17", "期末未納額⑥", {{"Text63", ""}, {"Text64", ""}, {"Text65", ""}, {"Text66", ""}, {"Text67", ""},
+                                      {"Text69", ""}, {"Text70", ""}, {"Text71", ""}, {"Text72", ""}, {"Text73", ""},
+                                      {"Text75", ""}, {"Text76", ""}, {"Text77", ""}, {"Text78", ""}, {"Text79", ""},
+                                      {"Text35", ""}, {"Text34", ""}, {"Text33", ""}, {"Text32", ""}, {"Text31", ""}}},
+        {"Command8", "期首未納額①", {{"Text43", ""}, {"Text51", ""}, {"Text59", ""}, {"Text91", ""}}},
         // Row 10's ② and ⑤ come from Schedule 6 and are kept.
-        {"Command10", {{"Text42", ""}, {"Text50", ""}, {"Text90", ""}}},
-        {"Command12", {{"Text41", ""}, {"Text49", ""}, {"Text57", ""}, {"Text89", ""}}},
-        {"Command14", {{"Text40", ""}, {"Text48", ""}, {"Text56", ""}, {"Text88", ""}}},
-        {"Command16", {{"Text39", "1000"}, {"Text47", "1000"}, {"Text55", "1000"}, {"Text87", "1000"}}},
+        {"Command10", "当期発生額②", {{"Text42", ""}, {"Text50", ""}, {"Text90", ""}}},
+        {"Command12", "充当金崩し③", {{"Text41", ""}, {"Text49", ""}, {"Text57", ""}, {"Text89", ""}}},
+        {"Command14", "仮払経理④", {{"Text40", ""}, {"Text48", ""}, {"Text56", ""}, {"Text88", ""}}},
+        {"Command16", "損金経理⑤", {{"Text39", "1000"}, {"Text47", "1000"}, {"Text55", "1000"}, {"Text87", "1000"}}},
         {"Command18",
+         "期末未納額⑥",
          {{"Text43", ""},
           {"Text42", ""},
           {"Text41", ""},
@@ -251,8 +254,10 @@ TEST_F(Schedule5_2Part2Window, ColumnButtons) {
             b->setText(QStringLiteral("1,000"));
         f.Text62.setText(QStringLiteral("1,000"));
         for (Button *b : buttons)
-            if (b->name() == QLatin1String(c.button))
+            if (b->name() == QLatin1String(c.button)) {
+                EXPECT_EQ(b->caption(), QString::fromUtf8(c.caption)) << c.button;
                 click(*b);
+            }
         for (TextBox *b : amountBoxes()) {
             const auto it = c.changed.find(b->name());
             EXPECT_EQ(b->text(), it == c.changed.end() ? QStringLiteral("1,000") : it->second)

@@ -287,14 +287,16 @@ TEST_F(Schedule5_2Window, DataWithoutTheRateTableHoldsTheCompanyAndSavesNothing)
 TEST_F(Schedule5_2Window, ColumnButtons) {
     struct Case {
         const char *button;
+        const char *caption;                // as the window shows it
         std::map<QString, QString> changed; // every other box keeps "1,000"
     } cases[] = {
-        {"Command1", {{"Text11", ""}}},
-        {"Command2", {{"Text18", ""}, {"Text24", ""}}},
-        {"Command3", {{"Text13", ""}, {"Text19", ""}}},
-        {"Command4", {{"Text14", ""}, {"Text20", ""}}},
-        {"Command5", {{"Text15", "1000"}, {"Text21", "1000"}}},
+        {"Command1", "期首未納額①", {{"Text11", ""}}},
+        {"Command2", "当期発生額②", {{"Text18", ""}, {"Text24", ""}}},
+        {"Command3", "充当金崩し③", {{"Text13", ""}, {"Text19", ""}}},
+        {"Command4", "仮払経理④", {{"Text14", ""}, {"Text20", ""}}},
+        {"Command5", "損金経理⑤", {{"Text15", "1000"}, {"Text21", "1000"}}},
         {"Command6",
+         "期末未納額⑥",
          {{"Text11", ""},
           {"Text18", ""},
           {"Text24", ""},
@@ -304,12 +306,13 @@ TEST_F(Schedule5_2Window, ColumnButtons) {
           {"Text20", ""},
           {"Text15", ""},
           {"Text21", ""}}},
-        {"Command7", {{"Text43", ""}}},
-        {"Command8", {{"Text86", ""}, {"Text50", ""}, {"Text56", ""}}},
-        {"Command9", {{"Text45", ""}, {"Text51", ""}, {"Text57", ""}}},
-        {"Command10", {{"Text46", ""}, {"Text52", ""}, {"Text58", ""}}},
-        {"Command11", {{"Text47", "1000"}, {"Text53", "1000"}, {"Text59", "1000"}}},
+        {"Command7", "期首未納額①", {{"Text43", ""}}},
+        {"Command8", "当期発生額②", {{"Text86", ""}, {"Text50", ""}, {"Text56", ""}}},
+        {"Command9", "充当金崩し③", {{"Text45", ""}, {"Text51", ""}, {"Text57", ""}}},
+        {"Command10", "仮払経理④", {{"Text46", ""}, {"Text52", ""}, {"Text58", ""}}},
+        {"Command11", "損金経理⑤", {{"Text47", "1000"}, {"Text53", "1000"}, {"Text59", "1000"}}},
         {"Command12",
+         "期末未納額⑥",
          {{"Text43", ""},
           {"Text86", ""},
           {"Text50", ""},
@@ -323,12 +326,13 @@ TEST_F(Schedule5_2Window, ColumnButtons) {
           {"Text47", ""},
           {"Text53", ""},
           {"Text59", ""}}},
-        {"Command13", {{"Text63", ""}}},
-        {"Command14", {{"Text76", ""}, {"Text70", ""}}},
-        {"Command15", {{"Text65", ""}, {"Text71", ""}}},
-        {"Command16", {{"Text66", ""}, {"Text72", ""}}},
-        {"Command17", {{"Text67", "1000"}, {"Text73", "1000"}}},
+        {"Command13", "期首未納額①", {{"Text63", ""}}},
+        {"Command14", "当期発生額②", {{"Text76", ""}, {"Text70", ""}}},
+        {"Command15", "充当金崩し③", {{"Text65", ""}, {"Text71", ""}}},
+        {"Command16", "仮払経理④", {{"Text66", ""}, {"Text72", ""}}},
+        {"Command17", "損金経理⑤", {{"Text67", "1000"}, {"Text73", "1000"}}},
         {"Command18",
+         "期末未納額⑥",
          {{"Text63", ""},
           {"Text76", ""},
           {"Text70", ""},
@@ -338,8 +342,8 @@ TEST_F(Schedule5_2Window, ColumnButtons) {
           {"Text72", ""},
           {"Text67", ""},
           {"Text73", ""}}},
-        {"Command22", {{"Text86", "20,000"}, {"Text76", "50,000"}}},
-        {"Command23", {{"Text86", "50,000"}, {"Text76", "130,000"}}},
+        {"Command22", "７万円", {{"Text86", "20,000"}, {"Text76", "50,000"}}},
+        {"Command23", "１８万円", {{"Text86", "50,000"}, {"Text76", "130,000"}}},
     };
     Form7 &f = form7();
     for (const Case &c : cases) {
@@ -350,8 +354,10 @@ TEST_F(Schedule5_2Window, ColumnButtons) {
                              &f.Command11, &f.Command12, &f.Command13, &f.Command14, &f.Command15,
                              &f.Command16, &f.Command17, &f.Command18, &f.Command22, &f.Command23};
         for (Button *b : buttons)
-            if (b->name() == QLatin1String(c.button))
+            if (b->name() == QLatin1String(c.button)) {
+                EXPECT_EQ(b->caption(), QString::fromUtf8(c.caption)) << c.button;
                 click(*b);
+            }
         for (TextBox *b : gridBoxes()) {
             const auto it = c.changed.find(b->name());
             EXPECT_EQ(b->text(), it == c.changed.end() ? QStringLiteral("1,000") : it->second)
