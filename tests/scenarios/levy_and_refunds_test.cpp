@@ -14,7 +14,9 @@
 #include "schedules/core/Form20.h"
 #include "schedules/core/Form3.h"
 #include "schedules/core/Form5.h"
+#include "schedules/core/Form6.h"
 #include "schedules/core/schedule1.h"
+#include "schedules/core/schedule5_1.h"
 #include "schedules/more/Form7.h"
 #include "schedules/more/schedule5_2.h"
 #include "tests/print/local_return_rows.h"
@@ -156,6 +158,25 @@ TEST_F(LevyAndRefunds, TheLevyWithheldIsCreditedHoweverItWasBooked) {
     EXPECT_EQ(svc.takeShown(), std::vector<std::string>{});
 }
 
+// A levy expensed in 別表五（二） and then removed there (its row emptied, 計算実行 again) leaves 別表四's line of the
+// levy and 別表一's credit with it: income 3,000,000, 法人税割 33,000 due whole.
+TEST_F(LevyAndRefunds, ALevyRemovedFromSchedule5_2IsRemovedEverywhere) {
+    constexpr std::int32_t code = 4;
+    registerCompany(code);
+    enterSchedule5_2({{32, "10,000"}, {35, "10,000"}});
+    enterProfit("3,000,000");
+    EXPECT_EQ(form5().Text20.text(), QStringLiteral("10,000"));
+    enterSchedule5_2({{32, ""}, {35, ""}});
+    EXPECT_EQ(form5().Text20.text(), QString());
+    openCompany(code);
+    click(form1().Command18);
+    const PrintData &d = form12().data;
+    EXPECT_EQ(d.schedule4Cells[8], 0) << "別表四 4";
+    EXPECT_EQ(d.prefTaxValues[4], 0) << "別表一 控除利子割⑪";
+    EXPECT_EQ(d.prefTaxValues[6], 33000) << "⑯";
+    EXPECT_EQ(svc.takeShown(), std::vector<std::string>{});
+}
+
 // Interim payments typed in 中間申告の入力 beyond the year's taxes. Profit 1,000,000: 事業税 50,000; 法人税 220,000,
 // 法人税割 11,000 and 均等割 50,000.
 //   事業税 interim 161,300: 申告事業税額 −111,300, refunded.
@@ -213,6 +234,14 @@ TEST_F(LevyAndRefunds, ADeficitYearWithInterimInhabitantTaxesPrintedAndRolled) {
                       {65, "200,000"}}); //             ⑤
     enterProfit("-500,000");
     openCompany(code);
+
+    // 別表一 from the menu, then 別表五（一）'s own 計算実行: its unpaid inhabitant taxes of the year hold no refund.
+    click(form1().Command12);
+    click(form1().Command6);
+    click(form6().Command1);
+    const Schedule5_1Record s51Record = readSchedule5_1(code);
+    EXPECT_EQ(s51Record.cells[schedule5_1Cell(12, 4) - 1], 0) << "未納県民税 ④";
+    EXPECT_EQ(s51Record.cells[schedule5_1Cell(13, 4) - 1], 0) << "未納市民税 ④";
 
     click(form1().Command18);
     const PrintData &d = form12().data;
