@@ -25,7 +25,7 @@ void InterestLevyCreditPage(Page &page) {
     page.font(fontname::mincho, 11);
     attachmentHeader(page, header);
 
-    const std::int32_t interest = page.data.schedule6Cells[1]; // 別表六 預貯金の利子 収入金額
+    const std::int32_t interest = page.data.schedule6Cells[1];           // 別表六 預貯金の利子 収入金額
     const std::int32_t levy = roundHalfEven(page.data.prefTaxValues[4]); // 別表一 控除利子割⑪
     for (double y : rowYs) {
         page.rightAlignedAmount(incomeRight, y, interest);

@@ -425,10 +425,10 @@ TEST_F(PrefecturalReturn, RendersReadablyOnTheSheet) {
             return std::abs(w.mm.left() - x) < 0.3 && std::abs(w.mm.top() - y) < 1.0;
         });
     };
-    EXPECT_TRUE(markedAt(50, 72));   // 33 所得金額総額
-    EXPECT_TRUE(markedAt(92, 251));  // 71 法人税の所得金額
+    EXPECT_TRUE(markedAt(50, 72));    // 33 所得金額総額
+    EXPECT_TRUE(markedAt(92, 251));   // 71 法人税の所得金額
     EXPECT_FALSE(markedAt(158, 252)); // 還付請求 中間納付額 is a claim, never marked
-    EXPECT_TRUE(markedAt(159, 156)); // ⑯ the interim 法人税割 exceeds the tax
+    EXPECT_TRUE(markedAt(159, 156));  // ⑯ the interim 法人税割 exceeds the tax
 }
 
 } // namespace

@@ -69,7 +69,8 @@ protected:
         click(form5().Command4);
     }
 
-    // 別表一 from the menu, 中間申告の入力 with the six figures typed (an empty text leaves a box alone), 別表一's 計算実行.
+    // 別表一 from the menu, 中間申告の入力 with the six figures typed (an empty text leaves a box alone), 別表一's
+    // 計算実行.
     static void enterInterim(const std::array<const char *, 6> &six) {
         click(form1().Command12);
         click(form3().Command9);
@@ -91,8 +92,8 @@ protected:
 TEST_F(LevyAndRefunds, TheLevyWithheldIsCreditedHoweverItWasBooked) {
     struct Case {
         const char *name;
-        Cells levyRow;         // 別表五（二）'s 利子割 row (cells 32 ②, 33 ③, 34 ④, 35 ⑤)
-        const char *levyLine;  // typed on 別表四's line 4
+        Cells levyRow;          // 別表五（二）'s 利子割 row (cells 32 ②, 33 ③, 34 ④, 35 ⑤)
+        const char *levyLine;   // typed on 別表四's line 4
         std::int32_t addedBack; // 別表四 4, worked by hand
         std::int32_t income;    // 別表四 38 = 3,000,000 + the add-back
         const char *line8, *line12, *line16; // ⑧ 法人税割額; ⑫ and ⑯ in hundreds
