@@ -1,8 +1,10 @@
+#include "core/numbers.h"
 #include "print/local_returns/attachment_header.h"
 #include "print/pages.h"
 
 // 第六号様式別表四の四, the attachment claiming the interest levy withheld in the year: the deposit interest of
-// Schedule 6 and the levy of Schedule 5(2), all of it claimed, in row 1 and again in the 計 row.
+// Schedule 6 and the levy Schedule 1 credits (the one the prefectural return deducts and refunds), all of it
+// claimed, in row 1 and again in the 計 row.
 namespace hz {
 
 namespace {
@@ -23,8 +25,8 @@ void InterestLevyCreditPage(Page &page) {
     page.font(fontname::mincho, 11);
     attachmentHeader(page, header);
 
-    const std::int32_t interest = page.data.schedule6Cells[1]; // 別表六 預貯金の利子 収入金額
-    const std::int32_t levy = page.data.schedule5_2Cells[32];  // 別表五(二) 県民税 利子割 当期発生額
+    const std::int32_t interest = page.data.schedule6Cells[1];           // 別表六 預貯金の利子 収入金額
+    const std::int32_t levy = roundHalfEven(page.data.prefTaxValues[4]); // 別表一 控除利子割⑪
     for (double y : rowYs) {
         page.rightAlignedAmount(incomeRight, y, interest);
         page.rightAlignedAmount(leviedRight, y, levy);

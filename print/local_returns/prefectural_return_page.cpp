@@ -57,7 +57,7 @@ constexpr NineBoxRow line28{35, 9, true, 168, 219, -6, 5};        // ㉘ 利子�
 // at 111 to ⑫ at 133 stand 5.5 mm apart, which puts ⑪ at 127.5.
 constexpr NineBoxRow line11{35, 9, false, 168, 123, -6, 5};
 constexpr NineBoxRow line30{35, 9, false, 168, 230, -6, 5};       // ㉚ 控除しきれなかった金額
-constexpr NineBoxRow refundInterim{39, 9, true, 168, 247, -6, 5}; // 還付請求 中間納付額
+constexpr NineBoxRow refundInterim{39, 9, false, 168, 247, -6, 5}; // 還付請求 中間納付額, a claim: no mark
 constexpr NineBoxRow refundLevy{40, 9, false, 168, 252, -6, 5};   // 還付請求 利子割額
 // clang-format on
 
@@ -163,9 +163,10 @@ void prefecturalColumn(Page &page) {
     if (refunded > 0 || every)
         printNineBoxRow(page, line30, refunded);
 
-    const double enterpriseTaxDue = d.enterpriseTaxValues[8];
-    if (enterpriseTaxDue < 0 || every)
-        printNineBoxRow(page, refundInterim, enterpriseTaxDue);
+    // Both taxes of this return come back where their interim payments went beyond them.
+    const double interimRefund = interimRefundClaimed(d.enterpriseTaxValues[8], c[10]);
+    if (interimRefund > 0 || every)
+        printNineBoxRow(page, refundInterim, interimRefund);
     if (refunded > 0 || every)
         printNineBoxRow(page, refundLevy, refunded);
 }
@@ -201,7 +202,7 @@ MarginSetting marginSetting(const std::array<double, 8> &places, double end, con
 
 // 第六号様式 (提出用) over Picture2: the company block, the capital, the enterprise-tax column and the prefectural
 // inhabitant-tax column. Apart from ⑪ and ⑫ (the levy deducted, and the 法人税割額 less it, by Schedule 1's rule)
-// it computes nothing: it places the figures of the print data.
+// and the interim refund claimed, it computes nothing: it places the figures of the print data.
 void PrefecturalReturnPage(Page &page) {
     PageState &st = page.state;
     companyBlock(page);

@@ -10,9 +10,11 @@
 #include "schedules/core/Form18.h"
 #include "schedules/core/Form20.h"
 #include "schedules/core/Form6.h"
+#include "schedules/core/schedule5_1.h"
 #include "schedules/more/Form7.h"
 #include "schedules/more/Form8.h"
 #include "schedules/more/schedule1_interim_records.h"
+#include "schedules/more/schedule5_2.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -20,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace hz {
 
@@ -34,22 +37,33 @@ const QString kTitle = QStringLiteral("別表一");
 void pushMunicipalPerCapitaToSchedule5_2(const QString &plainAmount) { form7().Text12.setText(plainAmount); }
 
 // Schedule 5(1) column ④, with the pattern "-#,###": Form6.Text66 (未納法人税) = −A5 only when A5 > 0 (otherwise
-// the box is not touched), Form6.Text72 (未納県民税) = −C10, Form6.Text78 (未納市民税) = −D9.
+// the box is not touched), Form6.Text72 (未納県民税) and Form6.Text78 (未納市民税) the year's final taxes as
+// 別表五（二）'s 確定 rows take them, so that a refund leaves nothing unpaid.
 void pushUnpaidTaxesToSchedule5_1(const Schedule1Record &rec) {
     Form6 &s51 = form6();
+    const Schedule5_2FinalTaxes t = finalTaxesOf(rec);
     if (rec.A(5) > 0)
         s51.Text66.setText(fmtAmount(-std::int64_t(rec.A(5))));
-    s51.Text72.setText(fmtAmount(-rec.C(10)));
-    s51.Text78.setText(fmtAmount(-rec.D(9)));
+    s51.Text72.setText(unpaidTaxText(t.prefectural));
+    s51.Text78.setText(unpaidTaxText(t.municipal));
 }
 
-// Schedule 5(2) ② 当期発生額 of the 確定 rows, with "#,###": Form7.Text24 (法人税) = A5 when A5 > 0, otherwise
-// empty; Form7.Text86 (県民税) = C10; Form7.Text76 (市民税) = D9.
+// Schedule 5(2) ② 当期発生額 of the 確定 rows (Form7.Text24, Text86, Text76), with "#,###": the year's final
+// taxes, empty on a refund.
 void pushAccruedTaxesToSchedule5_2(const Schedule1Record &rec) {
     Form7 &s52 = form7();
-    s52.Text24.setText(rec.A(5) > 0 ? fmtAmount(rec.A(5)) : QString());
-    s52.Text86.setText(fmtAmount(rec.C(10)));
-    s52.Text76.setText(fmtAmount(rec.D(9)));
+    const Schedule5_2FinalTaxes t = finalTaxesOf(rec);
+    s52.Text24.setText(fmtAmount(t.corporate));
+    s52.Text86.setText(fmtAmount(t.prefectural));
+    s52.Text76.setText(fmtAmount(t.municipal));
+}
+
+// 別表五（二）'s record as saved; nothing while the company has none yet, or one that cannot be read (said once).
+std::optional<Schedule5_2Cells> savedSchedule5_2(std::int32_t code) {
+    std::optional<Schedule5_2Cells> cells;
+    readRecordOrSay(schedule5_2Path(code), kTitle,
+                    [&] { cells = readParsed(schedule5_2Path(code), readSchedule5_2FileAt); });
+    return cells;
 }
 
 // Schedule 7's compute, Form8.Command2; its new loss total comes back into Text22.
@@ -495,7 +509,8 @@ void Form3::Command4_Click() {
         rates = readTaxRates();
         Text41.setText(rateText(rates.r[5]));
         PrefecturalTaxInput prefectural;
-        prefectural.C4 = decimalOrZero(Text26.text());
+        // The levy 別表五（二） says was withheld, however it was paid; otherwise what 別表四 gave this box.
+        prefectural.C4 = creditedInterestLevy(savedSchedule5_2(companyCode), decimalOrZero(Text26.text()));
         prefectural.C5 = decimalOrZero(Text27.text());
         if (r.C(7) == 0)
             Text29.setText(rateText(rates.r[6]));

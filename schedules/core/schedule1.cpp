@@ -215,6 +215,10 @@ bool computeMunicipalTax(const MunicipalTaxInput &in, const TaxRateTable &rates,
 
 double interestLevyDeducted(double taxLevied, double levy) { return std::min(taxLevied, levy); }
 
+double interimRefundClaimed(double enterpriseTaxDue, double prefecturalTaxDue) {
+    return std::max(-enterpriseTaxDue, 0.0) + std::max(-prefecturalTaxDue, 0.0);
+}
+
 double totalPayable(const Schedule1Record &rec) { return double(rec.A(5)) + rec.C(10) + rec.D(9) + rec.B(8); }
 
 Schedule1Result computeSchedule1(const Schedule1Input &in) {

@@ -80,6 +80,11 @@ QString rateText(float rate);
 // leaves of the levy is refunded (利子割還付額), so the levy is never both deducted and refunded, nor neither.
 double interestLevyDeducted(double taxLevied, double levy);
 
+// 還付請求 中間納付額 of the prefectural return: what the interim payments paid beyond the year's taxes, of the
+// enterprise tax (申告事業税額 47 below 0) and the prefectural inhabitant tax (申告納付額計 23 below 0) together, a
+// positive amount; 0 when neither is refunded.
+double interimRefundClaimed(double enterpriseTaxDue, double prefecturalTaxDue);
+
 struct PrefecturalTaxInput {
     double C4 = 0; // 控除利子割⑪
     double C5 = 0; // 中間納付額⑬

@@ -184,6 +184,8 @@ void Form7::Command19_Click() {
         actionErrorBox(e, kCodeTitle);
         return;
     }
+    // The interest levy this window gave 別表四 before: what it last loaded or saved for this company.
+    const bool levyExpensedBefore = companyCode == code && cellAt(cells, 35) != 0;
     companyCode = code;
     if (!hold.maySave(kTitle, schedule5_2Path(code)))
         return;
@@ -222,7 +224,10 @@ void Form7::Command19_Click() {
         if (fourSame) {
             form5().Text10.setText(fmtAmount(s4.corporateTax));
             form5().Text15.setText(fmtAmount(s4.inhabitantTaxes));
-            form5().Text20.setText(fmtAmount(s4.interestLevy));
+            // A levy the user typed on 別表四's own line stays while this window has never expensed one; one
+            // removed here is removed there.
+            if (s4.interestLevy != 0 || levyExpensedBefore)
+                form5().Text20.setText(fmtAmount(s4.interestLevy));
             press(form5().Command4);
         }
 

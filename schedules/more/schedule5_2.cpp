@@ -121,7 +121,16 @@ std::int32_t schedule5_2Reversal(const Schedule5_2Cells &c) {
 
 Schedule5_2FinalTaxes finalTaxesOf(const Schedule1Record &s1) {
     // The local taxes are doubles holding whole yen.
-    return {std::max(s1.A(5), 0), roundHalfEven(s1.C(10)), roundHalfEven(s1.D(9))};
+    return {std::max(s1.A(5), 0), std::max(roundHalfEven(s1.C(10)), 0), std::max(roundHalfEven(s1.D(9)), 0)};
+}
+
+double creditedInterestLevy(const std::optional<Schedule5_2Cells> &saved, double schedule4Levy) {
+    if (saved) {
+        const std::int32_t withheld = cellAt(*saved, taxGridCell(s52::prefecturalInterestLevy, 2));
+        if (withheld > 0)
+            return withheld;
+    }
+    return schedule4Levy;
 }
 
 void setFinalTaxes(Schedule5_2Cells &cells, const Schedule5_2FinalTaxes &t) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 // 別表五（二）: taxes and dues, tax by tax, in the six columns ① 期首未納額, ② 当期発生額, ③ 充当金崩し,
 // ④ 仮払経理, ⑤ 損金経理 and ⑥ 期末未納額. Two records per company:
@@ -70,16 +71,22 @@ Schedule5_2Unpaid schedule5_2Unpaid(const Schedule5_2Cells &cells);
 std::int32_t schedule5_2Reversal(const Schedule5_2Cells &cells);
 
 // ② 当期発生額 of the three 確定 rows: the year's taxes as 別表一 saved them. 別表一 computes them, so they are
-// taken from its record every time, never from what a box was last given.
+// taken from its record every time, never from what a box was last given. A refund (a figure below 0) is no tax
+// that arose: its row stays empty, so nothing negative reaches 計 ⑥, 別表五（一）'s unpaid taxes or the next year.
 struct Schedule5_2FinalTaxes {
-    std::int32_t corporate = 0;   // 法人税: 確定法人税額 A5 when above 0; a refund is no tax that arose
-    std::int32_t prefectural = 0; // 県民税: 申告納付額計 C10
-    std::int32_t municipal = 0;   // 市民税: 申告納付額計 D9
+    std::int32_t corporate = 0;   // 法人税: 確定法人税額 A5 when above 0
+    std::int32_t prefectural = 0; // 県民税: 申告納付額計 C10 when above 0
+    std::int32_t municipal = 0;   // 市民税: 申告納付額計 D9 when above 0
 };
 // Error::overflow() when a figure leaves 32 bits.
 Schedule5_2FinalTaxes finalTaxesOf(const Schedule1Record &schedule1);
 // Cells 14, 44 and 68.
 void setFinalTaxes(Schedule5_2Cells &cells, const Schedule5_2FinalTaxes &taxes);
+
+// The interest levy (利子割) 別表一 credits against the 法人税割: what the 利子割 row says was withheld in the year
+// (its ② above 0), whatever column paid it (③, ④ or ⑤); how it was booked decides only 別表四's add-back. While the
+// row says nothing was withheld, or there is no record, the levy of 別表四's line of the levy stands.
+double creditedInterestLevy(const std::optional<Schedule5_2Cells> &saved, double schedule4Levy);
 
 // ---- 別表五（二）の２, the second window ----
 

@@ -83,8 +83,11 @@ void prefecturalBillions(PrintData &d) {
     d.sched1Amounts[2] = -2147483647;
     const double big = 2147483647;
     d.enterpriseTaxValues = {0, -big, big, big, big, big, 0, big, -big, 3.4, 5.1, 6.7, big, big, big, big};
-    // ⑱'s yearly per-capita amount before 円 × ⑰/12 is no digit row: nine digits are the most it takes.
-    d.prefTaxValues = {0, -big, 3.2, -big, big, -big, -big, 999999999, big, -big, -big, 0};
+    // ⑱'s yearly per-capita amount before 円 × ⑰/12 is no digit row: nine digits are the most it takes. The refund
+    // claim adds the enterprise tax's refund and ㉑'s, so ㉑ leaves the claim within 32 bits, ten digits still.
+    const double refunded = 1000000000;
+    d.enterpriseTaxValues[8] = -(big - refunded);
+    d.prefTaxValues = {0, -big, 3.2, -big, big, -big, -big, 999999999, big, -big, -refunded, 0};
     d.schedule4Cells[42] = -2147483647;
     d.schedule4Cells[48] = 2147483647;
     d.schedule4Cells[52] = -2147483647;

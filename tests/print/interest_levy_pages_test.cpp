@@ -48,14 +48,16 @@ protected:
     PageState state;
 };
 
-TEST_F(InterestLevyPages, CreditAttachmentClaimsTheWholeLevyInRowOneAndTheTotal) {
+TEST_F(InterestLevyPages, CreditAttachmentClaimsTheWholeCreditedLevyInRowOneAndTheTotal) {
     struct Case {
         std::int32_t interest, levy;
     };
+    // The levy is the one the prefectural return credits, whatever 別表五（二）'s row holds.
+    data.schedule5_2Cells[32] = 9'999;
     // Interest with its levy; a levy typed without interest; neither (the header only).
     for (const Case &c : {Case{1'000'000, 50'000}, {0, 3'000}, {0, 0}}) {
         data.schedule6Cells[1] = c.interest;
-        data.schedule5_2Cells[32] = c.levy;
+        data.prefTaxValues[4] = c.levy;
         const PrintJobLog job = recordPage(creditPage, data, state);
         ASSERT_TRUE(job.ended());
         const std::string interest = fmtAmount(c.interest).toStdString();

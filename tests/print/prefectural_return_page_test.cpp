@@ -354,18 +354,36 @@ TEST_F(PrefecturalReturn, TheInterestLevyIsDeductedAsFarAsTheTaxGoesAndTheRestCl
     }
 }
 
-TEST_F(PrefecturalReturn, NegativeCorporateTaxAndEnterpriseRefundAreMarked) {
+TEST_F(PrefecturalReturn, ANegativeCorporateTaxIsMarked) {
     data.sched1Amounts[2] = -12345;
-    data.enterpriseTaxValues[8] = -150000;
-    PrintJobLog job = record();
+    const PrintJobLog job = record();
     EXPECT_EQ(column(job, 71), "▲12345");
     EXPECT_DOUBLE_EQ(xOf(job, QStringLiteral("▲"), 71), 158);
-    EXPECT_EQ(column(job, 252), "▲150000");
-    EXPECT_DOUBLE_EQ(xOf(job, QStringLiteral("▲"), 252), 158);
+}
 
-    data.enterpriseTaxValues[8] = 0;
-    job = record();
-    EXPECT_EQ(column(job, 252), "");
+// 還付請求 中間納付額 claims what the interim payments paid beyond both taxes of the return, as a positive amount: the
+// enterprise tax's 申告事業税額 and the prefectural ㉑ below 0 each add their refund; a tax still due takes nothing
+// off the other's refund.
+TEST_F(PrefecturalReturn, TheInterimRefundClaimsBothTaxesWithoutAMark) {
+    struct Case {
+        const char *name;
+        double enterpriseDue, prefecturalDue; // 申告事業税額, ㉑
+        const char *claim;
+    };
+    const Case cases[] = {
+        {"the enterprise tax", -150000, 36800, "150000"},
+        {"the prefectural tax", 0, -66800, "66800"},
+        {"both", -111300, -10500, "121800"},
+        {"the enterprise tax due, the prefectural refunded", 50000, -10500, "10500"},
+        {"nothing refunded", 0, 36800, ""},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        data.enterpriseTaxValues[8] = c.enterpriseDue;
+        data.prefTaxValues[10] = c.prefecturalDue;
+        const PrintJobLog job = record();
+        EXPECT_EQ(column(job, 252), QString::fromUtf8(c.claim));
+    }
 }
 
 TEST_F(PrefecturalReturn, AFigureBeyond32BitsFailsTheWholePageAndResetsThePositions) {
@@ -434,10 +452,10 @@ TEST_F(PrefecturalReturn, RendersReadablyOnTheSheet) {
             return std::abs(w.mm.left() - x) < 0.3 && std::abs(w.mm.top() - y) < 1.0;
         });
     };
-    EXPECT_TRUE(markedAt(50, 72));   // 33 所得金額総額
-    EXPECT_TRUE(markedAt(92, 251));  // 71 法人税の所得金額
-    EXPECT_TRUE(markedAt(158, 252)); // 還付請求 中間納付額
-    EXPECT_TRUE(markedAt(159, 156)); // ⑯ the interim 法人税割 exceeds the tax
+    EXPECT_TRUE(markedAt(50, 72));    // 33 所得金額総額
+    EXPECT_TRUE(markedAt(92, 251));   // 71 法人税の所得金額
+    EXPECT_FALSE(markedAt(158, 252)); // 還付請求 中間納付額 is a claim, never marked
+    EXPECT_TRUE(markedAt(159, 156));  // ⑯ the interim 法人税割 exceeds the tax
 }
 
 } // namespace

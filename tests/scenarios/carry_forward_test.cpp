@@ -18,6 +18,7 @@
 #include "schedules/more/schedule5_2.h"
 #include "schedules/more/schedule7.h"
 #include "tests/scenarios/registration.h"
+#include "tests/scenarios/rollover_steps.h"
 #include "tests/support/fixture.h"
 
 #include <gmock/gmock.h>
@@ -117,12 +118,8 @@ protected:
 
     // データ, DATA on the open company, 次年度更新する answered OK.
     void rollOver() {
-        click(form1().Command13);
-        click(form10().Command7);
-        svc.answer(mb::Ok);
-        click(form10().Command5);
         const std::string question = (kName + QStringLiteral("　を更新しますか")).toStdString();
-        EXPECT_EQ(svc.takeShown(), std::vector<std::string>{question + ": " + question});
+        EXPECT_EQ(rollOverOpenCompany(svc), std::vector<std::string>{question + ": " + question});
     }
 
     // 会社呼出 on the menu.

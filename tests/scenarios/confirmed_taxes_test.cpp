@@ -18,11 +18,11 @@
 #include "schedules/more/Form7.h"
 #include "schedules/more/schedule5_2.h"
 #include "tests/print/page_items.h"
+#include "tests/scenarios/printed_pages.h"
 #include "tests/scenarios/registration.h"
 #include "tests/support/fixture.h"
 
 #include <QFile>
-#include <QRegularExpression>
 
 #include <gmock/gmock.h>
 
@@ -52,24 +52,6 @@ const TaxOnPages kTaxes[] = {
     {"県民税", 102, 108, 218, [](const PrintData &d) { return std::int64_t(d.prefTaxValues[10]); }},
     {"市民税", 133, 139, 224, [](const PrintData &d) { return std::int64_t(d.muniTaxValues[9]); }},
 };
-
-// The amounts printed on the line whose amounts stand at top y, inside the column between left and right.
-// Figures only: the form's own marks (the "△" of the unpaid rows) are not the filer's. A figure shrunk to fit its
-// cell keeps its baseline, so it stands a little lower than y.
-std::string printedIn(const PrintJobLog &job, double left, double right, double y) {
-    static const QRegularExpression amount(QStringLiteral("^-?[0-9,]+$"));
-    QStringList found;
-    for (const PrintOp &t : job.texts())
-        if (amount.match(t.text).hasMatch() && t.y > y - 0.01 && t.y < y + 1 && t.x >= left && t.x < right)
-            found << t.text;
-    return found.join(QLatin1Char('|')).toStdString();
-}
-
-// 別表五（二）'s columns ①, ② and ⑥ as printed (the amounts stand 4 mm left of the layout's rules).
-std::string schedule5_2Column(const PrintJobLog &job, int column, double y) {
-    const double left[] = {0, 68, 88, 108, 128, 148, 168};
-    return printedIn(job, left[column], left[column] + 20, y);
-}
 
 // The three pages of one 印刷.
 struct Printed {

@@ -8,8 +8,8 @@
 namespace hz {
 namespace {
 
-// 別表一's record as 別表五（二）'s 確定 rows take it: a refund is no tax that arose, the local taxes are whole yen
-// kept as doubles.
+// 別表一's record as 別表五（二）'s 確定 rows take it: a refund of any of the three taxes is no tax that arose, so
+// its row stays empty; the local taxes are whole yen kept as doubles.
 TEST(FinalTaxes, TakeSchedule1sTaxesOfTheYear) {
     struct Case {
         const char *name;
@@ -21,7 +21,8 @@ TEST(FinalTaxes, TakeSchedule1sTaxesOfTheYear) {
         {"taxes due", 1195000, 109700, 276900, {1195000, 109700, 276900}},
         {"nothing due", 0, 50000, 130000, {0, 50000, 130000}},
         {"a refund of the corporate tax", -20000, 50000, 130000, {0, 50000, 130000}},
-        {"a local refund stays below 0", 0, -1500, -300, {0, -1500, -300}},
+        {"both local taxes refunded", 0, -100000, -300, {0, 0, 0}},
+        {"the prefectural tax refunded, the municipal due", 0, -66800, 130000, {0, 0, 130000}},
     };
     for (const Case &c : cases) {
         Schedule1Record s1;
