@@ -434,9 +434,11 @@ const SetAction kSetActions[] = {
 // The action left alone, in this process: both drives after each of its writes.
 struct Reference {
     std::vector<Files> states;
-    // The files the set replaces, and each one's contents from the end of the set to the end of the action (the
-    // windows save some of them again after the set).
+    // The files the set replaces, and each one's contents from the end of the set to the end of the action.
     std::map<QString, std::set<Content>> fresh;
+    // The writes the action made once its set was in place: none, so a kill after the set leaves what the click
+    // leaves.
+    std::vector<QString> afterSet;
     // The state in which the journal first stood: a kill before it leaves every file old.
     std::size_t decided = 0;
     // Every content each file had from before the action to its end.
@@ -511,6 +513,8 @@ protected:
         std::optional<std::size_t> setEnd;
         std::optional<std::size_t> decided;
         setWriteObserver([&](const QString &host) {
+            if (setEnd)
+                ref.afterSet.push_back(host);
             ref.states.push_back(bothDrives());
             if (!decided && host == journal && QFileInfo::exists(host))
                 decided = ref.states.size() - 1;
@@ -623,6 +627,7 @@ TEST_P(SetKills, AfterEveryWriteAndAtRandomMomentsTheSetIsAllOldOrAllNew) {
     using Clock = std::chrono::steady_clock;
     const Reference ref = reference();
     ASSERT_FALSE(ref.fresh.empty());
+    EXPECT_EQ(ref.afterSet, std::vector<QString>{});
     const int writes = int(ref.states.size());
     int leftovers = 0;
 
