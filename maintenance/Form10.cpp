@@ -229,13 +229,11 @@ void Form10::Command5_Click() {
             Text6.setText(plain(code));
         press(Command4);
         reloadWindowsHolding(code);
-        backToMenu();
         beep();
-        setBackColor(vbColor(kButtonFace));
     } catch (const Error &e) {
         actionErrorBox(e, kCodeTitle);
-        backToMenu();
     }
+    // The menu comes back with its list read once, whether the rollover was done or stopped.
     setBackColor(vbColor(kButtonFace));
     backToMenu();
 }
