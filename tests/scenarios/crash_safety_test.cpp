@@ -413,19 +413,20 @@ bool isOfTheSet(const QString &path) {
 }
 
 // One set of the data window: the code in "会社コード" (and the target code of the copy), whether the action asks
-// first, and its button.
+// first, its button, and whether the company is open in the schedule windows, which the action reloads.
 struct SetAction {
     const char *name;
     const char *code;
     const char *copyTo;
     bool asks;
     Button &(*button)();
+    bool opened = false;
 };
 
 void PrintTo(const SetAction &set, std::ostream *os) { *os << set.name; }
 
 const SetAction kSetActions[] = {
-    {"rollover", "1", nullptr, true, []() -> Button & { return form10().Command5; }},
+    {"rollover", "1", nullptr, true, []() -> Button & { return form10().Command5; }, true},
     {"backup", "2", nullptr, false, []() -> Button & { return form10().Command1; }},
     {"restore", "2", nullptr, true, []() -> Button & { return form10().Command2; }},
     {"copy", "1", "2", true, []() -> Button & { return form10().Command18; }},
@@ -495,6 +496,10 @@ protected:
         closeSharedHandle();
         forgetShown();
         startProgram();
+        if (set.opened) {
+            form1().Text1.setText(QString::fromLatin1(set.code));
+            click(form1().Command2); // 会社呼出
+        }
         click(form1().Command13);
         form10().Text6.setText(QString::fromLatin1(set.code));
         if (set.copyTo)
