@@ -464,7 +464,8 @@ protected:
     }
 
     // Both companies as the season left them on drive C; on drive A a backup of both, taken before company 2 was
-    // rolled into its next year on drive C. So every set the data window makes replaces files that differ.
+    // rolled into its next year on drive C. So every set the data window makes replaces files that differ. Company 1
+    // was opened last.
     const Files &start() {
         static Files files;
         if (files.empty()) {
@@ -482,6 +483,10 @@ protected:
             click(form10().Command5);
             svc.answers.clear();
             EXPECT_EQ(svc.boxes.size(), 1u) << "only the rollover's question";
+            // Company 1 opened once, as an action that opens it first leaves it.
+            form1().Text1.setText(QStringLiteral("1"));
+            click(form1().Command2);
+            EXPECT_EQ(svc.boxes.size(), 1u) << "nothing while company 1 was opened";
             files = bothDrives();
         }
         return files;
@@ -632,7 +637,7 @@ TEST_P(SetKills, AfterEveryWriteAndAtRandomMomentsTheSetIsAllOldOrAllNew) {
     using Clock = std::chrono::steady_clock;
     const Reference ref = reference();
     ASSERT_FALSE(ref.fresh.empty());
-    EXPECT_EQ(ref.afterSet, std::vector<QString>{});
+    ASSERT_EQ(ref.afterSet, std::vector<QString>{});
     const int writes = int(ref.states.size());
     int leftovers = 0;
 
