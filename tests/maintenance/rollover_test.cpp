@@ -124,12 +124,12 @@ TEST_F(Rollover, CarriesTheBalancesAndStartsEverythingElseAtZero) {
     svc.events.clear();
     pressFor(form10().Command5, "1", mb::Ok);
     EXPECT_EQ(svc.events, QStringList({"box:株式会社見本　を更新しますか:株式会社見本　を更新しますか", "beep"}));
-    for (const char *file : {"c:\\法人税\\別表\\10521.txt", "c:\\法人税\\別表\\10531.txt",
-                             "c:\\法人税\\別表\\1051資準1.txt"})
+    for (const char *file :
+         {"c:\\法人税\\別表\\10521.txt", "c:\\法人税\\別表\\10531.txt", "c:\\法人税\\別表\\1051資準1.txt"})
         EXPECT_EQ(readFile(QString::fromUtf8(file)), once[driveKey(QString::fromUtf8(file))]) << file;
     QStringList s51;
-    for (const char *opening : {"2006", "2016", "2026", "2036", "2046", "2056", "2066", "2076", "2086", "2096",
-                                "-3154", "-4202", "-3066", "10088"})
+    for (const char *opening : {"2006", "2016", "2026", "2036", "2046", "2056", "2066", "2076", "2086", "2096", "-3154",
+                                "-4202", "-3066", "10088"})
         s51 << QString::fromLatin1(opening) << zeros(4);
     EXPECT_EQ(readFile("c:\\法人税\\別表\\10511.txt"), lines(s51 + quoted(names5_1)));
     EXPECT_EQ(readFile("c:\\法人税\\別表\\10701.txt"),

@@ -183,7 +183,10 @@ TEST_F(CarryForward, TheNewYearStartsWithTheClosingFiguresAndASecondPressLosesNo
         std::int32_t prefectural = 0, municipal = 0;
     };
     auto unpaidMore = [](int row, const Levies &more) {
-        return row == 12 ? more.prefectural : row == 13 ? more.municipal : row == 14 ? more.prefectural + more.municipal : 0;
+        return row == 12   ? more.prefectural
+               : row == 13 ? more.municipal
+               : row == 14 ? more.prefectural + more.municipal
+                           : 0;
     };
     auto expectCarried = [&](const char *when, const Levies &more) {
         SCOPED_TRACE(when);
