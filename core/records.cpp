@@ -55,6 +55,18 @@ struct ParsedRecord {
     std::vector<Parsed> values;
 };
 QHash<QString, ParsedRecord> g_parsed;
+// The same values by the bytes they were made from, whatever record held them: a record copied from the backup
+// drive, or put in place by a set of records, holds bytes already parsed under the other name.
+struct ParsedContent {
+    const void *parser;
+    std::any value;
+};
+QHash<QByteArray, std::vector<ParsedContent>> g_parsedContent;
+QHash<const void *, int> g_contentParsers; // how many contents each parser made
+
+// The bytes a read of the record at this host path gets now, read from the disk and kept when the scope holds
+// none of it; nothing when it cannot be read.
+const QByteArray *bytesNow(const QString &host);
 
 const QByteArray *pendingBytes(const QString &hostPath) {
     if (g_pending.isEmpty())
@@ -100,10 +112,10 @@ RecordCacheScope::~RecordCacheScope() {
     if (--g_cacheScopes == 0) {
         g_kept.clear();
         g_parsed.clear();
+        g_parsedContent.clear();
+        g_contentParsers.clear();
     }
 }
-
-namespace detail {
 
 namespace {
 // The bytes a read of the record at this host path gets now without going to the disk: its pending content, else
@@ -115,22 +127,47 @@ const QByteArray *currentBytes(const QString &host) {
 }
 } // namespace
 
+namespace detail {
+
+// What parser made of the bytes the record at windowsPath holds now under any name; nothing when it made nothing
+// of them. The bytes are read (and kept) when the scope holds none of the record yet; a record that cannot be read
+// is left to the parser, which says why.
+const std::any *parsedElsewhere(const QString &windowsPath, const QString &host, const void *parser) {
+    const QByteArray *now = bytesNow(host);
+    if (!now)
+        return nullptr;
+    const auto found = g_parsedContent.constFind(*now);
+    if (found == g_parsedContent.cend())
+        return nullptr;
+    for (const ParsedContent &c : *found) {
+        if (c.parser == parser) {
+            if (g_handleOpen)
+                throw Error::fileAlreadyOpen();
+            keepParsedRecord(windowsPath, parser, c.value);
+            return &g_parsed[windowsPath].values.back().value;
+        }
+    }
+    return nullptr;
+}
+
 const std::any *parsedRecord(const QString &windowsPath, const void *parser) {
     if (g_parsed.isEmpty())
         return nullptr;
     const auto it = g_parsed.constFind(windowsPath);
     const QByteArray *now = it == g_parsed.cend() ? nullptr : currentBytes(it->host);
-    if (!now)
-        return nullptr;
-    for (const Parsed &p : it->values) {
-        if (p.parser == parser && p.bytes == *now) {
-            // As a reader would: the record cannot be opened while the handle is taken.
-            if (g_handleOpen)
-                throw Error::fileAlreadyOpen();
-            return &p.value;
+    if (now) {
+        for (const Parsed &p : it->values) {
+            if (p.parser == parser && p.bytes == *now) {
+                // As a reader would: the record cannot be opened while the handle is taken.
+                if (g_handleOpen)
+                    throw Error::fileAlreadyOpen();
+                return &p.value;
+            }
         }
     }
-    return nullptr;
+    if (!g_contentParsers.contains(parser))
+        return nullptr;
+    return parsedElsewhere(windowsPath, it == g_parsed.cend() ? hostPath(windowsPath) : it->host, parser);
 }
 
 void keepParsedRecord(const QString &windowsPath, const void *parser, std::any value) {
@@ -145,6 +182,11 @@ void keepParsedRecord(const QString &windowsPath, const void *parser, std::any v
     std::vector<Parsed> &values = record.values;
     // A value made from bytes no longer read goes: it cannot be served again.
     std::erase_if(values, [&](const Parsed &p) { return p.parser == parser || p.bytes != *now; });
+    std::vector<ParsedContent> &sameBytes = g_parsedContent[*now];
+    if (std::none_of(sameBytes.begin(), sameBytes.end(), [&](const ParsedContent &c) { return c.parser == parser; })) {
+        sameBytes.push_back({parser, value});
+        ++g_contentParsers[parser];
+    }
     values.push_back({parser, *now, std::move(value)});
 }
 
@@ -276,6 +318,17 @@ void replaceFile(const QString &hostPath, const QByteArray &bytes) {
     }
     noteWritten(hostPath);
     keepBytes(hostPath, bytes);
+}
+
+const QByteArray *bytesNow(const QString &host) {
+    if (const QByteArray *now = currentBytes(host))
+        return now;
+    const Descriptor file{::open(QFile::encodeName(host).constData(), O_RDONLY | O_CLOEXEC)};
+    QByteArray bytes;
+    if (file.fd < 0 || !readAtMost(file.fd, largestRecordFile + 1, bytes) || bytes.size() > largestRecordFile)
+        return nullptr;
+    keepBytes(host, bytes);
+    return keptBytes(host);
 }
 
 } // namespace

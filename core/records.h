@@ -173,7 +173,8 @@ void writeCellsAndNames(const QString &windowsPath, const Cells &cells, const Na
 // read of the record would get those same bytes: a record the action saves, replaces or removes is parsed afresh at
 // the next read, and the end of the outermost scope forgets everything. parse must read the record at windowsPath
 // and nothing else; its failures are not kept, so a record that cannot be read throws at every read, as it does
-// without the cache. One parser's values are shared by every caller that asks with it.
+// without the cache. One parser's values are shared by every caller that asks with it, and serve every record
+// that holds the same bytes: a record copied from another (a restore from the backup drive) is not parsed again.
 template <class T> T readParsed(const QString &windowsPath, T (*parse)(const QString &windowsPath));
 // The same for a reader that sets the whole of its record in place.
 template <class T> void readParsed(const QString &windowsPath, T &out, void (*parse)(const QString &windowsPath, T &));

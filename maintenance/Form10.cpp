@@ -214,25 +214,26 @@ void Form10::Command5_Click() {
             setBackColor(vbColor(kButtonFace));
             return;
         }
+        // Last year's scratch copy of the bulk figures, named as the bulk input names it, goes with the set: once
+        // the set is in place the click writes nothing more, and the windows load the new year from it.
+        Text1.setText(opening.profile.companyName);
         {
             FileBatch batch;
             stageCompanyYear(batch, code, opening);
+            const QString scratch = bulkScratchPath(Text1.text());
+            if (fileExists(scratch))
+                batch.stageRemoval(scratch);
             batch.commit();
         }
-        // Last year's scratch copy of the bulk figures, named as the bulk input names it.
-        Text1.setText(opening.profile.companyName);
-        deleteBulkScratch(Text1.text());
         if (codeEmptied)
             Text6.setText(plain(code));
         press(Command4);
-        reloadWindowsHolding(code, true);
-        backToMenu();
+        reloadWindowsHolding(code);
         beep();
-        setBackColor(vbColor(kButtonFace));
     } catch (const Error &e) {
         actionErrorBox(e, kCodeTitle);
-        backToMenu();
     }
+    // The menu comes back with its list read once, whether the rollover was done or stopped.
     setBackColor(vbColor(kButtonFace));
     backToMenu();
 }
@@ -299,7 +300,7 @@ void Form10::Command2_Click() {
             batch.commit();
         }
         press(Command4);
-        reloadWindowsHolding(code, false);
+        reloadWindowsHolding(code);
     } catch (const Error &e) {
         actionErrorBox(e, kCodeTitle);
     }
@@ -372,7 +373,7 @@ void Form10::Command18_Click() {
             profile.companyCode = target;
             writeProfileAt(batch.stage(profilePath(target)), profile);
             batch.commit();
-            reloadWindowsHolding(target, false);
+            reloadWindowsHolding(target);
             backToMenu();
             beep();
         }

@@ -80,7 +80,9 @@ CompanyProfileRecord readFullProfile(const QString &windowsPath) {
 
 namespace {
 
-// The reading of each record file of a company, as its window reads it.
+// The reading of each record file of a company, as its window reads it. The records the windows read through the
+// action's parsed records go through them here too: a restore or a copy puts the same bytes in place, and the
+// windows it reloads then find them parsed.
 using ReadAt = void (*)(const QString &windowsPath);
 struct RecordReading {
     QString (*path)(std::int32_t code);
@@ -92,13 +94,13 @@ const RecordReading kReadings[] = {
     {schedule1Path,
      [](const QString &at) {
          Schedule1Record rec;
-         readSchedule1At(at, rec);
+         readParsed(at, rec, readSchedule1At);
      }},
     {schedule2Path, [](const QString &at) { readSchedule2At(at); }},
     {[](std::int32_t c) { return schedule4Path(c); }, [](const QString &at) { readSchedule4At(at); }},
     {schedule5_1Path, [](const QString &at) { readSchedule5_1At(at); }},
-    {schedule5_2Path, [](const QString &at) { readSchedule5_2FileAt(at); }},
-    {schedule5_2Part2Path, [](const QString &at) { readSchedule5_2Part2FileAt(at); }},
+    {schedule5_2Path, [](const QString &at) { readParsed(at, readSchedule5_2FileAt); }},
+    {schedule5_2Part2Path, [](const QString &at) { readParsed(at, readSchedule5_2Part2FileAt); }},
     {schedule6Path, [](const QString &at) { readSchedule6At(at); }},
     {schedule7Path,
      [](const QString &at) {
@@ -112,7 +114,7 @@ const RecordReading kReadings[] = {
          readSpecialFieldsAnyFormAt(at, rec);
      }},
     {schedule5_1CapitalPath, [](const QString &at) { readSchedule5_1CapitalAt(at); }},
-    {interimAmountPath, [](const QString &at) { readInterimAmountsAt(at); }},
+    {interimAmountPath, [](const QString &at) { readParsed(at, readInterimAmountsAt); }},
     {[](std::int32_t c) { return schedule11Path(c); }, [](const QString &at) { readSchedule11At(at); }},
     {[](std::int32_t c) { return schedule11DetailPath(c); }, [](const QString &at) { readSchedule11DetailAt(at); }},
 };

@@ -38,14 +38,13 @@ bool loaded(const char *formName) {
 
 } // namespace
 
-void reloadWindowsHolding(std::int32_t code, bool clearSchedule4) {
+void reloadWindowsHolding(std::int32_t code) {
     // In the order a company is opened, each window with its own data buttons.
     if (loaded("Form3") && holdsCompany(form3().Text100, code))
         press(form3().Command8);
     if (loaded("Form4") && holdsCompany(form4().Text1, code))
         press(form4().Command7);
-    const bool schedule4 = loaded("Form5") && holdsCompany(form5().Text100, code);
-    if (schedule4)
+    if (loaded("Form5") && holdsCompany(form5().Text100, code))
         press(form5().Command7);
     if (loaded("Form6") && holdsCompany(form6().Text1, code))
         press(form6().Command7);
@@ -56,10 +55,6 @@ void reloadWindowsHolding(std::int32_t code, bool clearSchedule4) {
     if (loaded("Form8") && holdsCompany(form8().Text1, code))
         for (Button *b : {&form8().Command9, &form8().Command10, &form8().Command11})
             press(*b);
-    if (clearSchedule4 && schedule4) {
-        press(form5().Command6); // クリア
-        press(form5().Command4); // 計 算 実 行
-    }
     if (loaded("Form20") && holdsCompany(form20().Text15, code))
         press(form20().Command2);
     if (loaded("Form15") && holdsCompany(form15().Text100, code))

@@ -8,10 +8,8 @@ namespace hz {
 // that holds that company loads it again, so that none of them later saves the old figures over the new ones:
 // the schedule windows, the interim window, Schedule 11 and its statement, the registration window and the
 // menu's code, name and business year. The bulk input, the capital part and the print window, whose loads save,
-// are closed. Windows that are not loaded, or hold another company, are left alone. With clearSchedule4, a
-// Schedule 4
-// window that holds the company is also emptied and computed, which hands the zeroed year on to the windows it
-// feeds.
-void reloadWindowsHolding(std::int32_t code, bool clearSchedule4);
+// are closed. Windows that are not loaded, or hold another company, are left alone. Nothing is saved: each
+// window shows the records as they stand.
+void reloadWindowsHolding(std::int32_t code);
 
 } // namespace hz

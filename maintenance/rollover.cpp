@@ -16,9 +16,6 @@ namespace hz {
 
 namespace {
 
-// The Schedule 4 record leaves out cells 13 and 29, which the form does not have.
-bool schedule4Stored(int cell) { return cell != 13 && cell != 29; }
-
 // 別表七 as the year ended, worked out from 別表四's saved income, then each year's loss one row older: what a
 // row carries becomes the 控除未済 of the row one year older, this year's loss 期首前１年前. A loss the new year
 // may no longer deduct is not carried into it.
@@ -42,12 +39,42 @@ Schedule7Items rollSchedule7(const CompanyYear &closing, const CompanyProfileRec
     return s7;
 }
 
-// 別表五（一）'s ⑤ as its compute makes it, but with 繰越損益金's ② as recorded. The compute takes that row's
-// whole opening balance out in ② and the year's closing balance in through ④; a year not computed since it was
-// rolled over holds neither, nothing has moved in it, and its balance stands.
-Schedule5_1Cells closingSchedule5_1(const Schedule5_1Cells &recorded) {
-    Schedule5_1Cells ended = computeSchedule5_1({recorded}).cells;
+// 別表一 as the year ended. A record without a single figure is a year rolled over and not computed since: its
+// compute would still levy the year's per-capita amounts from the rate table (and, without one, compute nothing).
+// Any other record is the year as its compute left it.
+Schedule1Record closingSchedule1(const CompanyYear &closing) {
+    if (closing.schedule1 != Schedule1Record{} || !closing.rates)
+        return closing.schedule1;
+    Schedule1Input in;
+    in.rates = *closing.rates;
+    in.corporate.capitalYen = closing.profile.capitalYen;
+    return computeSchedule1(in).record;
+}
+
+// 別表五（二） as its compute makes it: the 確定 rows hold 別表一's taxes of the year.
+Schedule5_2Cells closingSchedule5_2(const Schedule5_2Cells &recorded, const Schedule1Record &schedule1) {
+    Schedule5_2Cells cells = recorded;
+    setFinalTaxes(cells, finalTaxesOf(schedule1));
+    return computeSchedule5_2(cells);
+}
+
+// 別表五（一）'s ⑤ as its compute makes it. The unpaid taxes (① to ④ of 未納法人税, 未納県民税 and 未納市民税) are
+// those 別表五（二）'s compute gives it, so each one's ⑤ is all of it unpaid at the year's end. 繰越損益金's ② is
+// taken as recorded: the compute takes that row's whole opening balance out in ② and the year's closing balance in
+// through ④; a year not computed since it was rolled over holds neither, nothing has moved in it, and its balance
+// stands.
+Schedule5_1Cells closingSchedule5_1(const Schedule5_1Cells &recorded, const Schedule5_2Cells &ended5_2) {
     auto cell = [](int row, int column) { return std::size_t(schedule5_1Cell(row, column) - 1); };
+    Schedule5_1Cells in = recorded;
+    const Schedule5_2Unpaid unpaid = schedule5_2Unpaid(ended5_2);
+    const std::pair<int, const std::array<std::int32_t, 4> &> rows[] = {
+        {s51::firstUnpaidTaxRow, unpaid.corporate},
+        {s51::firstUnpaidTaxRow + 1, unpaid.prefectural},
+        {s51::firstUnpaidTaxRow + 2, unpaid.municipal}};
+    for (const auto &[row, columns] : rows)
+        for (int column = 1; column <= 4; ++column)
+            in[cell(row, column)] = columns[std::size_t(column - 1)];
+    Schedule5_1Cells ended = computeSchedule5_1({in}).cells;
     const int row = s51::retainedEarningsRow;
     const std::int32_t notTakenOut = sub(recorded[cell(row, 1)], recorded[cell(row, 2)]);
     ended[cell(row, 5)] = add(ended[cell(row, 5)], notTakenOut);
@@ -68,15 +95,17 @@ CompanyYear rollOver(const CompanyYear &closing) {
 
     next.schedule7 = rollSchedule7(closing, next.profile);
 
+    const Schedule1Record ended1 = closingSchedule1(closing);
+    const Schedule5_2Cells ended5_2 = closingSchedule5_2(closing.schedule5_2, ended1);
+
     // 別表五（一）: 期首現在① takes 差引翌期首⑤ in every row; the year's movements start at 0.
-    const Schedule5_1Cells ended5_1 = closingSchedule5_1(closing.schedule5_1.cells);
+    const Schedule5_1Cells ended5_1 = closingSchedule5_1(closing.schedule5_1.cells, ended5_2);
     next.schedule5_1.rowNames = closing.schedule5_1.rowNames;
     for (int row = 1; row <= s51::totalRow; ++row)
         next.schedule5_1.cells[schedule5_1Cell(row, 1) - 1] = ended5_1[schedule5_1Cell(row, 5) - 1];
 
     // 別表五（二）: all of each tax unpaid at the year's end (計 期末未納額⑥), of the year before included, is
     // unpaid at the start of the new year (前期 期首未納額①).
-    const Schedule5_2Cells ended5_2 = computeSchedule5_2(closing.schedule5_2);
     const std::pair<int, int> unpaid[] = {{s52::corporatePrevious, s52::corporateTotal},
                                           {s52::prefecturalPrevious, s52::prefecturalTotal},
                                           {s52::municipalPrevious, s52::municipalTotal}};
@@ -91,7 +120,7 @@ CompanyYear rollOver(const CompanyYear &closing) {
     const Schedule5_2Part2Values ended5_2Part2 = computeSchedule5_2Part2(part2);
     next.schedule5_2Part2.rowNames = closing.schedule5_2Part2.rowNames;
     next.schedule5_2Part2.cells[s52p2::provisionStart - 1] = ended5_2Part2[s52p2::provisionEnd];
-    const std::int32_t enterpriseTaxDue = std::max(roundHalfEven(closing.schedule1.B(8)), 0); // 47 申告事業税額
+    const std::int32_t enterpriseTaxDue = std::max(roundHalfEven(ended1.B(8)), 0); // 47 申告事業税額
     next.schedule5_2Part2.cells[taxGridCell(1, 2) - 1] = add(enterpriseTaxDue, ended5_2Part2[taxGridCell(3, 6)]);
 
     // The capital part: ① takes the balance carried forward, ② and ③ start at 0.
@@ -107,9 +136,9 @@ CompanyYear rollOver(const CompanyYear &closing) {
     next.schedule4.names = closing.schedule4.names;
     next.schedule6.issueNames = closing.schedule6.issueNames;
 
-    // The interim payments were this year's: the new year's interim return has paid nothing yet.
-    if (closing.interim)
-        next.interim = InterimAmountRecord{};
+    // The interim payments were this year's: the new year's interim return has paid nothing yet. The record is
+    // written whether or not the year had one, so the new year reads the same however the old one was kept.
+    next.interim = InterimAmountRecord{};
     return next;
 }
 
@@ -143,6 +172,9 @@ CompanyYear readYear(std::int32_t code, const ReadStep &step) {
         step(interimAmountPath(code), [&] { y.interim = readInterimAmounts(code); });
     if (recordExists(schedule5_1CapitalPath(code)))
         step(schedule5_1CapitalPath(code), [&] { y.capital = readSchedule5_1Capital(code); });
+    // The rates decide only a year that was never computed.
+    if (y.schedule1 == Schedule1Record{} && recordExists(dataroot::taxRateFile))
+        step(dataroot::taxRateFile, [&] { y.rates = readTaxRates(); });
     return y;
 }
 
@@ -172,15 +204,7 @@ void stageCompanyYear(FileBatch &batch, std::int32_t code, const CompanyYear &y)
             out.dbl(v);
         out.close();
     }
-    {
-        RecordWriter out(batch.stage(schedule4Path(code)));
-        for (int cell = 1; cell < kIncomeCellCount; ++cell)
-            if (schedule4Stored(cell))
-                out.whole(y.schedule4.cells[std::size_t(cell)]);
-        for (const QString &name : y.schedule4.names)
-            out.string(name);
-        out.close();
-    }
+    writeSchedule4At(batch.stage(schedule4Path(code)), y.schedule4);
     {
         RecordWriter out(batch.stage(schedule6Path(code)));
         for (int i = 1; i <= 21; ++i)

@@ -32,8 +32,10 @@ Schedule4Record readSchedule4At(const QString &windowsPath) {
 
 Schedule4Record readSchedule4(std::int32_t code) { return readSchedule4At(schedule4Path(code)); }
 
-void writeSchedule4(std::int32_t code, const Schedule4Record &rec) {
-    RecordWriter out(schedule4Path(code));
+void writeSchedule4(std::int32_t code, const Schedule4Record &rec) { writeSchedule4At(schedule4Path(code), rec); }
+
+void writeSchedule4At(const QString &windowsPath, const Schedule4Record &rec) {
+    RecordWriter out(windowsPath);
     for (int c = 1; c < kIncomeCellCount; ++c)
         if (storedCell(c))
             out.whole(rec.cells[c]);

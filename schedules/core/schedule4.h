@@ -25,13 +25,15 @@ struct Schedule4Record {
 QString schedule4Path(std::int64_t code);
 
 // Reads the 60 numbers and the four names; the tail is not needed, so a file that ends after the names (as
-// the next-year rollover writes it) reads fine. Throws hz::Error when the file is missing or shorter.
+// older rollovers wrote it) reads fine. Throws hz::Error when the file is missing or shorter.
 Schedule4Record readSchedule4(std::int32_t code);
 // The same from the record at windowsPath, such as a copy of it on the backup drive.
 Schedule4Record readSchedule4At(const QString &windowsPath);
 
 // Replaces the record with all 76 lines. Throws hz::Error when it cannot be written; the old record then stays.
 void writeSchedule4(std::int32_t code, const Schedule4Record &rec);
+// The same record at windowsPath, such as the new file of a set of records replaced together.
+void writeSchedule4At(const QString &windowsPath, const Schedule4Record &rec);
 
 // The amounts as read from the window: the input cells (1, 2, 4, 6, 8, 10, 12, 15, 17-22, 26, 28, 31-33, 40,
 // 45-47, 57) hold what was typed or pushed, cell 2 already taking cell 1 when its box was left empty.

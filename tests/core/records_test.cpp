@@ -644,6 +644,37 @@ TEST_F(Records, AnActionParsesEachRecordOnceUntilItChangesIt) {
     }
 }
 
+// A record that holds bytes already parsed under another name (a copy from the backup drive put in place) is served
+// what they were parsed into; other bytes, another reader, or a record that cannot be read are parsed or said afresh.
+TEST_F(Records, ARecordHoldingBytesParsedUnderAnotherNameIsNotParsedAgain) {
+    ensureDataRoot();
+    const QString copy = QStringLiteral("c:\\法人税\\法人名\\13.txt");
+    const QString other = QStringLiteral("c:\\法人税\\法人名\\14.txt");
+    writeFile(kProfile, lines({"1", "10"}));
+    writeFile(other, lines({"2", "10"}));
+    const RecordCacheScope action;
+    g_parses = 0;
+    EXPECT_EQ(readParsed(kProfile, parseFirst), 1);
+    writeFile(copy, lines({"1", "10"}));
+    EXPECT_EQ(readParsed(copy, parseFirst), 1);
+    EXPECT_EQ(g_parses, 1);
+    EXPECT_EQ(readParsed(copy, parseSecond), 10);
+    EXPECT_EQ(readParsed(other, parseFirst), 2);
+    EXPECT_EQ(g_parses, 3);
+    {
+        RecordWriter holding(QStringLiteral("c:\\法人税\\法人名\\15.txt"));
+        EXPECT_EQ(errorOf([] { readParsed(QStringLiteral("c:\\法人税\\法人名\\16.txt"), parseFirst); }),
+                  Error::fileNotFound().description());
+        writeFile(QStringLiteral("c:\\法人税\\法人名\\17.txt"), lines({"1", "10"}));
+        EXPECT_EQ(errorOf([] { readParsed(QStringLiteral("c:\\法人税\\法人名\\17.txt"), parseFirst); }),
+                  Error::fileAlreadyOpen().description());
+    }
+    EXPECT_EQ(g_parses, 4); // the missing record's reader said why
+    save(copy, QStringLiteral("4"));
+    EXPECT_EQ(readParsed(copy, parseFirst), 4);
+    EXPECT_EQ(g_parses, 5);
+}
+
 // Outside an action nothing is kept; inside one, a record kept still cannot be read while the handle is taken, as a
 // read from the disk could not.
 TEST_F(Records, NothingIsKeptOutsideAnActionAndTheHandleStillRules) {

@@ -13,6 +13,14 @@ namespace {
 
 QStringList zeros(int n) { return QStringList(n, QStringLiteral("0")); }
 
+// "予備1" to "予備12", each between quotes.
+QStringList reservedTailQuoted() {
+    QStringList t;
+    for (int i = 1; i <= 12; ++i)
+        t << QStringLiteral("\"予備%1\"").arg(i);
+    return t;
+}
+
 class Rollover : public TwoCompanies {
 protected:
     // Company 1's records on the first day of its next year, line by line.
@@ -34,18 +42,25 @@ protected:
             "0", "0", "0", "0"  // their 当期控除, 翌期繰越 of 期首前５年前 and 期首前６年前
         });
         // clang-format on
+        // 別表五（二） as its compute makes it: the 確定 rows' ② are 別表一's taxes (A5 1,305, C10 1,510, D9 1,609
+        // in place of 1,114, 1,144 and 1,168), and each tax's 計 ⑥ (① + ② − ③ − ④ − ⑤ of its rows, summed)
+        // becomes its 前期 ①: −3,345 + 191, −4,568 + 366, −3,507 + 441.
+        QStringList s52 = zeros(78);
+        s52[0] = "-3154";
+        s52[24] = "-4202";
+        s52[54] = "-3066";
         // 別表五（一）: ① takes ⑤ as the compute makes it (① − ② + ③ + ④, the unpaid taxes negative); ② to ⑤
-        // start at 0.
+        // start at 0. The unpaid taxes' ① to ④ are those 別表五（二）'s compute hands over: 計 ①, 計 ③ + ④ + ⑤ less
+        // 確定 ③, 中間 ② (with 利子割 ② for 県民税), the 確定 ⑥ above 0 (none here).
+        //   法人税: −3,321 + (3,327 + 3,330 + 3,333 − 1,115) − 1,108 = 4,446
+        //   県民税: −4,536 + (4,544 + 4,548 + 4,552 − 1,145) − (1,138 + 1,132) = 5,693
+        //   市民税: −3,483 + (3,489 + 3,492 + 3,495 − 1,169) − 1,162 = 4,662
+        // 差引合計額 follows: 14,162 + 2,106 + 2,116 + 2,126 + 4,446 + 5,693 + 4,662 = 35,311.
         QStringList s51;
         for (const char *opening : {"2006", "2016", "2026", "2036", "2046", "2056", "2066", "2076", "2086", "2096",
-                                    "-2106", "-2116", "-2126", "14162"})
+                                    "4446", "5693", "4662", "35311"})
             s51 << QString::fromLatin1(opening) << zeros(4);
         f["c:\\法人税\\別表\\10511.txt"] = lines(s51 + quoted(names5_1));
-        // 別表五（二）: each tax's 計 ⑥ (① + ② − ③ − ④ − ⑤ of its rows, summed) becomes its 前期 ①.
-        QStringList s52 = zeros(78);
-        s52[0] = "-3345";
-        s52[24] = "-4568";
-        s52[54] = "-3507";
         f["c:\\法人税\\別表\\10521.txt"] = lines(s52);
         // 納税充当金 期首 ← 期末 as computed: 1,268 + 1,267 − (1,269 + the ③ of rows 3-11, 12,348); 事業税 前期 ②
         // ← 別表一's 申告事業税額 1,408 and the enterprise tax still unpaid, 計 ⑥ −3,631.
@@ -59,14 +74,12 @@ protected:
             capital << QString::fromLatin1(balance) << zeros(2) << QString::fromLatin1(balance);
         f["c:\\法人税\\別表\\1051資準1.txt"] = lines(capital + quoted({"資本準備金", "その他資本剰余金"}));
         f["c:\\法人税\\別表\\10101.txt"] = lines(zeros(53));
-        f["c:\\法人税\\別表\\10401.txt"] = lines(zeros(60) + quoted(names4));
+        // 別表四 in the layout its compute saves, the names kept.
+        f["c:\\法人税\\別表\\10401.txt"] = lines(zeros(60) + quoted(names4) + reservedTailQuoted());
         f["c:\\法人税\\別表\\10601.txt"] = lines(zeros(21) + quoted(names6));
         f["c:\\法人税\\別表\\11501.txt"] = lines(zeros(7));
         // The interim payments were the closed year's: the new year's record holds none.
-        QStringList interim = zeros(6);
-        for (int i = 1; i <= 12; ++i)
-            interim << QStringLiteral("\"予備%1\"").arg(i);
-        f["c:\\法人税\\別表\\中間申告1.txt"] = lines(interim);
+        f["c:\\法人税\\別表\\中間申告1.txt"] = lines(zeros(6) + reservedTailQuoted());
         // The year and the settlement date one year on; the representative's name and the tail stay.
         f["c:\\法人税\\法人名\\1.txt"] = lines(profile1(20));
         return f;
@@ -104,15 +117,21 @@ TEST_F(Rollover, CarriesTheBalancesAndStartsEverythingElseAtZero) {
     EXPECT_TRUE(form1().isVisible());
     EXPECT_EQ(form10().window()->palette().color(QPalette::Window), vbColor(0x8000000F));
 
-    // Pressed again at once: the balances are carried again as they stand, the losses one year older still, the
-    // dates one more year on.
+    // Pressed again at once, with no rate table to levy the year's per-capita amounts: the balances are carried
+    // again as they stand, the losses one year older still, the dates one more year on. 別表五（一）'s unpaid taxes
+    // are those 別表五（二） now holds, each one's 計 ⑥ (−3,154, −4,202, −3,066): 差引合計額 10,088.
     const auto once = drive("c");
     svc.events.clear();
     pressFor(form10().Command5, "1", mb::Ok);
     EXPECT_EQ(svc.events, QStringList({"box:株式会社見本　を更新しますか:株式会社見本　を更新しますか", "beep"}));
-    for (const char *file : {"c:\\法人税\\別表\\10511.txt", "c:\\法人税\\別表\\10521.txt",
-                             "c:\\法人税\\別表\\10531.txt", "c:\\法人税\\別表\\1051資準1.txt"})
+    for (const char *file :
+         {"c:\\法人税\\別表\\10521.txt", "c:\\法人税\\別表\\10531.txt", "c:\\法人税\\別表\\1051資準1.txt"})
         EXPECT_EQ(readFile(QString::fromUtf8(file)), once[driveKey(QString::fromUtf8(file))]) << file;
+    QStringList s51;
+    for (const char *opening : {"2006", "2016", "2026", "2036", "2046", "2056", "2066", "2076", "2086", "2096", "-3154",
+                                "-4202", "-3066", "10088"})
+        s51 << QString::fromLatin1(opening) << zeros(4);
+    EXPECT_EQ(readFile("c:\\法人税\\別表\\10511.txt"), lines(s51 + quoted(names5_1)));
     EXPECT_EQ(readFile("c:\\法人税\\別表\\10701.txt"),
               lines({"3000", "0",     "4000", "0", "0", "5000", "0",    "0",   "0", "0", "0", "0", "0",
                      "0",    "14160", "0",    "0", "0", "0",    "2000", "160", "0", "0", "0", "0"}));
@@ -254,7 +273,7 @@ TEST_F(Rollover, OpenWindowsOfTheCompanyReloadAndOthersAreLeftAlone) {
     EXPECT_TRUE(s51.startsWith(lines({"2006", "0", "0", "0", "2006"}))) << s51.left(60).toStdString();
 }
 
-TEST_F(Rollover, AScheduleFourWindowOfTheCompanyIsClearedAndComputed) {
+TEST_F(Rollover, AScheduleFourWindowOfTheCompanyShowsTheEmptiedYear) {
     writeStandardRates();
     form5().Text100.setText("1");
     click(form5().Command7);
@@ -262,14 +281,9 @@ TEST_F(Rollover, AScheduleFourWindowOfTheCompanyIsClearedAndComputed) {
 
     pressFor(form10().Command5, "1", mb::Ok);
     EXPECT_EQ(form5().Text5.text(), QString());
-    // The compute saved the zeroed year in its own layout, with the names kept.
-    EXPECT_EQ(readFile("c:\\法人税\\別表\\10401.txt"), lines(zeros(60) + quoted(names4) + [] {
-                  QStringList t;
-                  for (int i = 1; i <= 12; ++i)
-                      t << QStringLiteral("\"予備%1\"").arg(i);
-                  return t;
-              }()));
-    EXPECT_EQ(svc.beeps, 2); // the Schedule 4 compute's and the rollover's
+    // The set holds the zeroed year in the layout the window's compute saves, with the names kept.
+    EXPECT_EQ(readFile("c:\\法人税\\別表\\10401.txt"), lines(zeros(60) + quoted(names4) + reservedTailQuoted()));
+    EXPECT_EQ(svc.beeps, 1); // the rollover's: the window loads the new year, computing nothing
 }
 
 TEST_F(Rollover, AnOpenBulkInputOfTheCompanyClosesAndOpensOnTheNewYear) {

@@ -1,6 +1,7 @@
 // A year closed through the windows and the next one opened: the printed 別表五（一） against 別表五（二） while
 // part of last year's tax is still unpaid, the new year against the old one's closing figures, a second press of
-// 次年度更新する, a loss corrected in 別表四 after a print, and the losses a year may still deduct.
+// 次年度更新する, two presses in a row against a year opened between them, a loss corrected in 別表四 after a print,
+// and the losses a year may still deduct.
 
 #include "app/Form1.h"
 #include "core/numbers.h"
@@ -19,6 +20,7 @@
 #include "schedules/more/schedule7.h"
 #include "tests/scenarios/registration.h"
 #include "tests/scenarios/rollover_steps.h"
+#include "tests/scenarios/two_companies.h"
 #include "tests/support/fixture.h"
 
 #include <gmock/gmock.h>
@@ -163,28 +165,39 @@ TEST_F(CarryForward, TheUnpaidCorporateTaxOfBothSchedulesAgreesWithLastYearsRest
 }
 
 // The new year, opened and printed, starts where the old one ended; a second press right after the first carries
-// the same balances again.
+// the same balances again, with the per-capita levies the year between owes on top (the 18万円 rates: 県民税 50,000,
+// 市民税 130,000).
 TEST_F(CarryForward, TheNewYearStartsWithTheClosingFiguresAndASecondPressLosesNothing) {
     registerCompany();
     enterYear();
     const PrintData closing = printData();
     rollOver();
 
-    const Schedule5_1Record s51 = readSchedule5_1(kCode);
-    const Schedule5_2Cells s52 = readSchedule5_2File(kCode);
     const Schedule5_2Part2Record s52p2 = readSchedule5_2Part2File(kCode);
     const Schedule5_1CapitalRecord capital = readSchedule5_1Capital(kCode);
-    auto expectCarried = [&](const char *when) {
+    // The inhabitant taxes' levies a year between the closing one and the new one adds.
+    struct Levies {
+        std::int32_t prefectural = 0, municipal = 0;
+    };
+    auto unpaidMore = [](int row, const Levies &more) {
+        return row == 12   ? more.prefectural
+               : row == 13 ? more.municipal
+               : row == 14 ? more.prefectural + more.municipal
+                           : 0;
+    };
+    auto expectCarried = [&](const char *when, const Levies &more) {
         SCOPED_TRACE(when);
         const Schedule5_1Record n51 = readSchedule5_1(kCode);
         for (int row = 1; row <= 14; ++row)
-            EXPECT_EQ(n51.cells[schedule5_1Cell(row, 1) - 1], closing.schedule5_1Cells[schedule5_1Cell(row, 5)])
+            EXPECT_EQ(n51.cells[schedule5_1Cell(row, 1) - 1],
+                      closing.schedule5_1Cells[schedule5_1Cell(row, 5)] - unpaidMore(row, more))
                 << "別表五（一） row " << row;
         EXPECT_EQ(n51.cells[schedule5_1Cell(1, 1) - 1], 1100000); // 利益準備金
         // Every tax's 前期 ① is all of it unpaid (計⑥), last year's rest included.
         const Schedule5_2Cells n52 = readSchedule5_2File(kCode);
-        for (const auto &[previous, total] : {std::pair{1, 24}, {25, 54}, {55, 78}})
-            EXPECT_EQ(cellAt(n52, previous), closing.schedule5_2Cells[total]) << "cell " << previous;
+        for (const auto &[previous, total, extra] :
+             {std::tuple{1, 24, 0}, {25, 54, more.prefectural}, {55, 78, more.municipal}})
+            EXPECT_EQ(cellAt(n52, previous), closing.schedule5_2Cells[total] + extra) << "cell " << previous;
         EXPECT_EQ(cellAt(n52, 1), closing.sched1Amounts[5] + 100000);
         // Last year's enterprise tax still due, and the provision.
         const Schedule5_2Part2Record n52p2 = readSchedule5_2Part2File(kCode);
@@ -196,13 +209,12 @@ TEST_F(CarryForward, TheNewYearStartsWithTheClosingFiguresAndASecondPressLosesNo
         EXPECT_EQ((std::array{nc.cells[0], nc.cells[1], nc.cells[2], nc.cells[3]}),
                   (std::array<std::int32_t, 4>{2500000, 0, 0, 2500000}));
     };
-    expectCarried("the first press");
+    expectCarried("the first press", {});
 
-    // Pressed again at once: the same balances, the dates a year on.
+    // Pressed again at once: the same balances and the year between's levies, the dates a year on.
+    const Levies between{50000, 130000};
     rollOver();
-    expectCarried("the second press");
-    EXPECT_EQ(readSchedule5_1(kCode).cells, s51.cells);
-    EXPECT_EQ(readSchedule5_2File(kCode), s52);
+    expectCarried("the second press", between);
     EXPECT_EQ(readSchedule5_2Part2File(kCode).cells, s52p2.cells);
     EXPECT_EQ(readSchedule5_1Capital(kCode).cells, capital.cells);
     EXPECT_EQ(form10().Text13.text(), QStringLiteral("21"));
@@ -212,7 +224,8 @@ TEST_F(CarryForward, TheNewYearStartsWithTheClosingFiguresAndASecondPressLosesNo
     openCompany();
     const PrintData opened = printData();
     for (int row = 1; row <= 13; ++row)
-        EXPECT_EQ(opened.schedule5_1Cells[schedule5_1Cell(row, 1)], closing.schedule5_1Cells[schedule5_1Cell(row, 5)])
+        EXPECT_EQ(opened.schedule5_1Cells[schedule5_1Cell(row, 1)],
+                  closing.schedule5_1Cells[schedule5_1Cell(row, 5)] - unpaidMore(row, between))
             << "printed 別表五（一） row " << row;
     EXPECT_EQ(unpaid5_1(opened, 11, 5), -opened.schedule5_2Cells[24]);
     EXPECT_EQ((std::array{opened.capitalCells[1], opened.capitalCells[2], opened.capitalCells[3]}),
@@ -221,6 +234,56 @@ TEST_F(CarryForward, TheNewYearStartsWithTheClosingFiguresAndASecondPressLosesNo
     const QStringList page = printedTexts(form12().Command23);
     EXPECT_THAT(page, testing::Contains(fmtAmount(2500000)));
     EXPECT_THAT(page, testing::Not(testing::Contains(fmtAmount(500000))));
+    EXPECT_EQ(svc.takeShown(), std::vector<std::string>{});
+}
+
+// A year printed, then rolled over twice in a row without opening the year between: the new year's records are
+// byte for byte those of a year rolled, opened with 会社呼出 and rolled again. The year between was never computed,
+// yet it owes its own per-capita levies (the 18万円 rates: 県民税 50,000, 市民税 130,000), as it does once opened.
+// By hand, the first year: income 5,978,000, 法人税額 22 % of it 1,315,160, the inhabitant taxes' base 1,315,000.
+//   県民税 5 % 65,750 → 65,700, + 50,000 = 115,700, with 2,400 of last year's still unpaid: 計⑥ 118,100.
+//   市民税 12.3 % 161,745 → 161,700, + 130,000 = 291,700.
+// The third year's 前期 ①: 118,100 + 50,000 = 168,100 and 291,700 + 130,000 = 421,700.
+TEST_F(CarryForward, TwoPressesInARowCarryWhatAYearOpenedBetweenThemCarries) {
+    registerCompany();
+    typeProfit(QStringLiteral("5,978,000"));
+    click(form1().Command7);
+    typeInto(*form7().cellBox(25), QStringLiteral("2,400")); // 県民税 前期 ①
+    click(form7().Command19);
+    const PrintData closing = printData();
+    ASSERT_EQ(closing.schedule5_2Cells[54], 118100);
+    ASSERT_EQ(closing.schedule5_2Cells[78], 291700);
+    const Disk printed = readDisk();
+
+    // Each way from the printed year, the program started afresh on it with the company opened.
+    auto thirdYear = [&](bool openBetween) {
+        destroyAllForms();
+        closeSharedHandle();
+        writeDisk(printed);
+        openCompany();
+        rollOver();
+        if (openBetween)
+            openCompany();
+        rollOver();
+        EXPECT_EQ(svc.takeShown(), std::vector<std::string>{});
+        return readDisk();
+    };
+    const Disk twice = thirdYear(false);
+    const Disk opened = thirdYear(true);
+    EXPECT_EQ(twice, opened) << differences(twice, opened);
+
+    // The third year opened and printed: both schedules carry the two years' taxes.
+    openCompany();
+    const PrintData third = printData();
+    EXPECT_EQ(third.schedule5_2Cells[25], 168100); // 県民税 前期 ①
+    EXPECT_EQ(third.schedule5_2Cells[55], 421700); // 市民税 前期 ①
+    EXPECT_EQ(unpaid5_1(third, 12, 1), -168100);   // 未納県民税 ①
+    EXPECT_EQ(unpaid5_1(third, 13, 1), -421700);   // 未納市民税 ①
+    const QStringList s52 = printedTexts(form12().Command7), s51 = printedTexts(form12().Command23);
+    for (const char *amount : {"168,100", "421,700"}) {
+        EXPECT_THAT(s52, testing::Contains(QString::fromLatin1(amount)));
+        EXPECT_THAT(s51, testing::Contains(QString::fromLatin1(amount)));
+    }
     EXPECT_EQ(svc.takeShown(), std::vector<std::string>{});
 }
 

@@ -413,19 +413,20 @@ bool isOfTheSet(const QString &path) {
 }
 
 // One set of the data window: the code in "会社コード" (and the target code of the copy), whether the action asks
-// first, and its button.
+// first, its button, and whether the company is open in the schedule windows, which the action reloads.
 struct SetAction {
     const char *name;
     const char *code;
     const char *copyTo;
     bool asks;
     Button &(*button)();
+    bool opened = false;
 };
 
 void PrintTo(const SetAction &set, std::ostream *os) { *os << set.name; }
 
 const SetAction kSetActions[] = {
-    {"rollover", "1", nullptr, true, []() -> Button & { return form10().Command5; }},
+    {"rollover", "1", nullptr, true, []() -> Button & { return form10().Command5; }, true},
     {"backup", "2", nullptr, false, []() -> Button & { return form10().Command1; }},
     {"restore", "2", nullptr, true, []() -> Button & { return form10().Command2; }},
     {"copy", "1", "2", true, []() -> Button & { return form10().Command18; }},
@@ -434,9 +435,11 @@ const SetAction kSetActions[] = {
 // The action left alone, in this process: both drives after each of its writes.
 struct Reference {
     std::vector<Files> states;
-    // The files the set replaces, and each one's contents from the end of the set to the end of the action (the
-    // windows save some of them again after the set).
+    // The files the set replaces, and each one's contents from the end of the set to the end of the action.
     std::map<QString, std::set<Content>> fresh;
+    // The writes the action made once its set was in place: none, so a kill after the set leaves what the click
+    // leaves.
+    std::vector<QString> afterSet;
     // The state in which the journal first stood: a kill before it leaves every file old.
     std::size_t decided = 0;
     // Every content each file had from before the action to its end.
@@ -461,7 +464,8 @@ protected:
     }
 
     // Both companies as the season left them on drive C; on drive A a backup of both, taken before company 2 was
-    // rolled into its next year on drive C. So every set the data window makes replaces files that differ.
+    // rolled into its next year on drive C. So every set the data window makes replaces files that differ. Company 1
+    // was opened last.
     const Files &start() {
         static Files files;
         if (files.empty()) {
@@ -479,6 +483,10 @@ protected:
             click(form10().Command5);
             svc.answers.clear();
             EXPECT_EQ(svc.boxes.size(), 1u) << "only the rollover's question";
+            // Company 1 opened once, as an action that opens it first leaves it.
+            form1().Text1.setText(QStringLiteral("1"));
+            click(form1().Command2);
+            EXPECT_EQ(svc.boxes.size(), 1u) << "nothing while company 1 was opened";
             files = bothDrives();
         }
         return files;
@@ -493,6 +501,10 @@ protected:
         closeSharedHandle();
         forgetShown();
         startProgram();
+        if (set.opened) {
+            form1().Text1.setText(QString::fromLatin1(set.code));
+            click(form1().Command2); // 会社呼出
+        }
         click(form1().Command13);
         form10().Text6.setText(QString::fromLatin1(set.code));
         if (set.copyTo)
@@ -511,6 +523,8 @@ protected:
         std::optional<std::size_t> setEnd;
         std::optional<std::size_t> decided;
         setWriteObserver([&](const QString &host) {
+            if (setEnd)
+                ref.afterSet.push_back(host);
             ref.states.push_back(bothDrives());
             if (!decided && host == journal && QFileInfo::exists(host))
                 decided = ref.states.size() - 1;
@@ -623,6 +637,7 @@ TEST_P(SetKills, AfterEveryWriteAndAtRandomMomentsTheSetIsAllOldOrAllNew) {
     using Clock = std::chrono::steady_clock;
     const Reference ref = reference();
     ASSERT_FALSE(ref.fresh.empty());
+    ASSERT_EQ(ref.afterSet, std::vector<QString>{});
     const int writes = int(ref.states.size());
     int leftovers = 0;
 
