@@ -34,10 +34,9 @@ constexpr double totalY = 269;
 constexpr std::array<PrefectureRow, prefectureCount + 1> rows = [] {
     std::array<PrefectureRow, prefectureCount + 1> r{};
     for (int code = 1; code <= prefectureCount; ++code)
-        r[std::size_t(code)] = code <= lastOfLeftHalf
-                                   ? PrefectureRow{42, 100, 260 + (code - 23) * rowPitch}
-                                   : PrefectureRow{42 + (totalRight - 100), totalRight,
-                                                   totalY - (prefectureCount + 1 - code) * rowPitch};
+        r[std::size_t(code)] = code <= lastOfLeftHalf ? PrefectureRow{42, 100, 260 + (code - 23) * rowPitch}
+                                                      : PrefectureRow{42 + (totalRight - 100), totalRight,
+                                                                      totalY - (prefectureCount + 1 - code) * rowPitch};
     return r;
 }();
 
@@ -56,6 +55,8 @@ void InterestLevyByPrefecturePage(Page &page) {
     // 控除・還付を受ける利子割額: the whole levy of the prefectural return's ㉘, as Schedule 1 saved it.
     const std::int32_t credit = roundHalfEven(page.data.prefTaxValues[4]);
     const QString address = page.data.companyTexts[3];
+    // A guide sheet has the boxes of every row; a page, the row of the company's prefecture, or none where its 納税地
+    // does not say which.
     if (page.everyPlace()) {
         for (int code = 1; code <= prefectureCount; ++code)
             prefectureRow(page, code, credit);
