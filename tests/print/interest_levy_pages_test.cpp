@@ -2,6 +2,7 @@
 #include "core/numbers.h"
 #include "print/fonts.h"
 #include "print/pages.h"
+#include "print/print_failures.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
 
@@ -124,13 +125,17 @@ TEST_F(InterestLevyPages, ByPrefectureStatementFillsTheRowOfTheCompanysPrefectur
 }
 
 // An address whose prefecture cannot be read leaves every row empty and prints the total alone, and the page says
-// so, by its name, once the page is out.
+// so, by its name, once the action that printed it ends: once however often it printed the page.
 TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrintsTheTotalAlone) {
     data.prefTaxValues[4] = 5'000;
     for (const char16_t *address : {u"中区三の丸三丁目１番２号", u""}) {
         svc.boxes.clear();
         data.companyTexts[3] = QString::fromUtf16(address);
-        const PrintJobLog job = recordPage(byPrefecturePage, data, state);
+        PrintJobLog job;
+        reportingPrintFailures([&] {
+            for (int copy = 0; copy < 2; ++copy)
+                job = recordPage(byPrefecturePage, data, state);
+        });
         ASSERT_TRUE(job.ended());
         const std::vector<Item> want = {
             {43, 25, "株式会社山田商店"}, {146, 22, " 19"}, {157, 22, " 4"},  {168, 22, " 1"},
@@ -139,7 +144,7 @@ TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrin
         EXPECT_EQ(items(job), want);
         ASSERT_EQ(svc.boxes.size(), 1u);
         EXPECT_EQ(svc.boxes[0].title, QStringLiteral("印刷"));
-        EXPECT_TRUE(svc.boxes[0].prompt.contains(QStringLiteral("利子の愛知県：納税地")));
+        EXPECT_EQ(svc.boxes[0].prompt.count(QStringLiteral("利子の愛知県：納税地")), 1);
         EXPECT_TRUE(svc.boxes[0].prompt.contains(QStringLiteral("第九号の二様式の都道府県の行を空けて合計だけを印刷")));
     }
 }
