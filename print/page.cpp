@@ -500,6 +500,11 @@ void Page::keepShortened(const QString &s) {
         shortened_.push_back(s);
 }
 
+void Page::noteLeftBlank(const QString &what) {
+    if (std::find(leftBlank_.begin(), leftBlank_.end(), what) == leftBlank_.end())
+        leftBlank_.push_back(what);
+}
+
 void Page::paintPicture(const QImage &image, double width, double height) {
     printer_.paintPicture(image, 0, 0, width, height);
 }

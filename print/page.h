@@ -134,6 +134,11 @@ public:
     // whole, with those of textInBox.
     void keepShortened(const QString &s);
 
+    // Keeps what the page left blank that the user should know of (a row it could not place), said once the page is
+    // sent.
+    void noteLeftBlank(const QString &what);
+    const std::vector<QString> &leftBlank() const { return leftBlank_; }
+
     // The stored image of a picture page, scaled into width × height millimetres from the corner.
     void paintPicture(const QImage &image, double width, double height);
 
@@ -170,6 +175,7 @@ private:
 
     Printer &printer_;
     std::vector<QString> shortened_;
+    std::vector<QString> leftBlank_;
     QString fontName_;
     double fontSize_ = 0;
     bool inItem_ = false;

@@ -65,6 +65,8 @@ void printPage(const PageSpec &entry, PrintData &data, PageState &state) {
         job->endDoc();
         for (const QString &text : page.shortenedTexts())
             noteShortenedText(QString::fromUtf16(entry.caption), text);
+        for (const QString &what : page.leftBlank())
+            noteLeftBlank(QString::fromUtf16(entry.caption), what);
     } catch (const Error &) {
         if (job)
             job->abort();

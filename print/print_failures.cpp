@@ -13,6 +13,7 @@ namespace {
 int g_depth = 0;
 std::vector<PrintFailure> g_failures;
 std::vector<ShortenedText> g_shortened;
+std::vector<LeftBlank> g_leftBlank;
 
 // Enough of a text's start for the user to know it again.
 constexpr qsizetype namedLength = 30;
@@ -20,10 +21,12 @@ constexpr qsizetype namedLength = 30;
 void showFailures() {
     std::vector<PrintFailure> failures;
     std::vector<ShortenedText> shortened;
+    std::vector<LeftBlank> leftBlank;
     failures.swap(g_failures);
     shortened.swap(g_shortened);
-    if (!failures.empty() || !shortened.empty())
-        msgBox(printReportMessage(failures, shortened), mb::OkWarning, QStringLiteral("印刷"));
+    leftBlank.swap(g_leftBlank);
+    if (!failures.empty() || !shortened.empty() || !leftBlank.empty())
+        msgBox(printReportMessage(failures, shortened, leftBlank), mb::OkWarning, QStringLiteral("印刷"));
 }
 
 } // namespace
@@ -53,23 +56,36 @@ QString printFailureMessage(const std::vector<PrintFailure> &failures) {
     return text;
 }
 
-QString printReportMessage(const std::vector<PrintFailure> &failures, const std::vector<ShortenedText> &shortened) {
+QString printReportMessage(const std::vector<PrintFailure> &failures, const std::vector<ShortenedText> &shortened,
+                           const std::vector<LeftBlank> &leftBlank) {
     QString text = failures.empty() ? QString() : printFailureMessage(failures);
     std::vector<ShortenedText> named;
     for (const ShortenedText &s : shortened)
         if (std::none_of(named.begin(), named.end(),
                          [&](const ShortenedText &n) { return n.page == s.page && n.text == s.text; }))
             named.push_back(s);
-    if (named.empty())
-        return text;
-    if (!text.isEmpty())
-        text += QStringLiteral("\n\n");
-    text +=
-        QStringLiteral("次のページは印刷しましたが、欄に入りきらない文字を省きました。欄に入るよう短くして印刷し直して"
-                       "ください。");
-    for (const ShortenedText &s : named) {
-        const QString shown = s.text.size() > namedLength ? s.text.left(namedLength) + u'…' : s.text;
-        text += u'\n' + s.page + QStringLiteral("：「") + shown + u'」';
+    if (!named.empty()) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\n\n");
+        text += QStringLiteral(
+            "次のページは印刷しましたが、欄に入りきらない文字を省きました。欄に入るよう短くして印刷し直して"
+            "ください。");
+        for (const ShortenedText &s : named) {
+            const QString shown = s.text.size() > namedLength ? s.text.left(namedLength) + u'…' : s.text;
+            text += u'\n' + s.page + QStringLiteral("：「") + shown + u'」';
+        }
+    }
+    std::vector<LeftBlank> blanks;
+    for (const LeftBlank &b : leftBlank)
+        if (std::none_of(blanks.begin(), blanks.end(),
+                         [&](const LeftBlank &n) { return n.page == b.page && n.what == b.what; }))
+            blanks.push_back(b);
+    if (!blanks.empty()) {
+        if (!text.isEmpty())
+            text += QStringLiteral("\n\n");
+        text += QStringLiteral("次のページは印刷しましたが、空けた欄があります。");
+        for (const LeftBlank &b : blanks)
+            text += u'\n' + b.page + QStringLiteral("：") + b.what;
     }
     return text;
 }
@@ -82,6 +98,7 @@ void reportingPrintFailures(const std::function<void()> &action) {
             if (--g_depth == 0 && std::uncaught_exceptions() > 0) {
                 g_failures.clear();
                 g_shortened.clear();
+                g_leftBlank.clear();
             }
         }
     };
@@ -101,6 +118,12 @@ void notePrintFailure(const QString &page, const QString &reason) {
 
 void noteShortenedText(const QString &page, const QString &text) {
     g_shortened.push_back({page, text});
+    if (g_depth == 0)
+        showFailures();
+}
+
+void noteLeftBlank(const QString &page, const QString &what) {
+    g_leftBlank.push_back({page, what});
     if (g_depth == 0)
         showFailures();
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace hz {
@@ -56,12 +57,33 @@ constexpr std::u16string_view legalForms[] = {
 constexpr std::u16string_view branches[] = {u"営業所", u"出張所", u"事業所", u"事務所", u"本店", u"支店",
                                             u"本社",   u"支社",   u"工場",   u"支所",   u"本部", u"支部"};
 
+// In the order of their codes, 01 北海道 to 47 沖縄県.
 constexpr std::u16string_view prefectures[] = {
     u"北海道", u"青森県", u"岩手県", u"宮城県",   u"秋田県", u"山形県",   u"福島県", u"茨城県", u"栃木県", u"群馬県",
     u"埼玉県", u"千葉県", u"東京都", u"神奈川県", u"新潟県", u"富山県",   u"石川県", u"福井県", u"山梨県", u"長野県",
     u"岐阜県", u"静岡県", u"愛知県", u"三重県",   u"滋賀県", u"京都府",   u"大阪府", u"兵庫県", u"奈良県", u"和歌山県",
     u"鳥取県", u"島根県", u"岡山県", u"広島県",   u"山口県", u"徳島県",   u"香川県", u"愛媛県", u"高知県", u"福岡県",
     u"佐賀県", u"長崎県", u"熊本県", u"大分県",   u"宮崎県", u"鹿児島県", u"沖縄県"};
+
+// The cities an address may begin with, leaving out its prefecture, with the code of the prefecture: every
+// prefecture's seat and every designated city. A city that bears its prefecture's name (静岡市, 栃木市) is read from
+// the prefectures above.
+struct PrefectureCity {
+    std::u16string_view city;
+    int prefecture;
+};
+// clang-format off
+constexpr PrefectureCity prefectureCities[] = {
+    {u"札幌市", 1}, {u"青森市", 2}, {u"盛岡市", 3}, {u"仙台市", 4}, {u"秋田市", 5}, {u"山形市", 6}, {u"福島市", 7},
+    {u"水戸市", 8}, {u"宇都宮市", 9}, {u"前橋市", 10}, {u"さいたま市", 11}, {u"千葉市", 12}, {u"新宿区", 13},
+    {u"横浜市", 14}, {u"川崎市", 14}, {u"相模原市", 14}, {u"新潟市", 15}, {u"富山市", 16}, {u"金沢市", 17},
+    {u"福井市", 18}, {u"甲府市", 19}, {u"長野市", 20}, {u"岐阜市", 21}, {u"静岡市", 22}, {u"浜松市", 22},
+    {u"名古屋市", 23}, {u"津市", 24}, {u"大津市", 25}, {u"京都市", 26}, {u"大阪市", 27}, {u"堺市", 27},
+    {u"神戸市", 28}, {u"奈良市", 29}, {u"和歌山市", 30}, {u"鳥取市", 31}, {u"松江市", 32}, {u"岡山市", 33},
+    {u"広島市", 34}, {u"山口市", 35}, {u"徳島市", 36}, {u"高松市", 37}, {u"松山市", 38}, {u"高知市", 39},
+    {u"北九州市", 40}, {u"福岡市", 40}, {u"佐賀市", 41}, {u"長崎市", 42}, {u"熊本市", 43}, {u"大分市", 44},
+    {u"宮崎市", 45}, {u"鹿児島市", 46}, {u"那覇市", 47}};
+// clang-format on
 
 // 大字 and 字 (and 小字) begin a part with the name after them.
 constexpr std::u16string_view oazaMarks[] = {u"大字", u"小字", u"字"};
@@ -361,6 +383,23 @@ std::vector<Part> nameParts(const QString &s) {
 } // namespace
 
 bool isNumeral(QChar c) { return oneOf(u"〇一二三四五六七八九十百千万", c) || isDigit(c); }
+
+int prefectureCode(const QString &address) {
+    const qsizetype start = blanksFrom(address, 0);
+    for (std::size_t k = 0; k < std::size(prefectures); ++k) {
+        const std::u16string_view name = prefectures[k];
+        if (startsAt(address, start, name))
+            return int(k) + 1;
+        // The city of the prefecture's name: 静岡市 of 静岡県, 京都市 of 京都府 (北海道 has none).
+        if (oneOf(u"都府県", QChar(name.back())) &&
+            startsAt(address, start, std::u16string(name.substr(0, name.size() - 1)) + u"市"))
+            return int(k) + 1;
+    }
+    for (const PrefectureCity &c : prefectureCities)
+        if (startsAt(address, start, c.city))
+            return c.prefecture;
+    return 0;
+}
 
 TextParts readParts(const QString &s) {
     TextParts read;

@@ -46,6 +46,11 @@ struct TextParts {
 
 TextParts readParts(const QString &s);
 
+// The prefecture of an address by its code, 1 北海道 to 47 沖縄県: the one it begins with, else the one of the city it
+// begins with (a city of the prefecture's name, a prefecture's seat, a designated city); 0 where it begins with
+// neither.
+int prefectureCode(const QString &address);
+
 // A digit, half or full width, or a kanji numeral.
 bool isNumeral(QChar c);
 

@@ -2,6 +2,7 @@
 #include "core/numbers.h"
 #include "print/fonts.h"
 #include "print/pages.h"
+#include "print/print_failures.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
 
@@ -81,28 +82,72 @@ TEST_F(InterestLevyPages, CreditAttachmentClaimsTheWholeCreditedLevyInRowOneAndT
     }
 }
 
-TEST_F(InterestLevyPages, ByPrefectureStatementFillsTheAichiRowAndTheTotalWithTheCreditedLevy) {
+// The statement claims the levy on the row of the company's prefecture, read from its 納税地. The rows stand 9 mm
+// apart, 愛知 (23) at y 260 and 三重 (24) level with the 合計 at 269: the left half 01 to 24 (有 at 42, the amount to
+// 100), the right half 25 to 47 (有 at 123, the amount to 181).
+TEST_F(InterestLevyPages, ByPrefectureStatementFillsTheRowOfTheCompanysPrefectureAndTheTotal) {
+    const struct {
+        const char16_t *address;
+        double officeX, amountRight, y;
+    } cases[] = {
+        {u"愛知県名古屋市中区三の丸三丁目１番２号", 42, 100, 260},
+        {u"北海道札幌市中央区北三条西六丁目", 42, 100, 62},         // 01: 260 − 22 × 9
+        {u"東京都新宿区西新宿二丁目８番１号", 42, 100, 170},         // 13: 260 − 10 × 9
+        {u"静岡市葵区追手町９番６号", 42, 100, 251},                 // 22, through its city
+        {u"三重県津市広明町１３番地", 42, 100, 269},                 // 24: level with the 合計
+        {u"滋賀県大津市京町四丁目１番１号", 123, 181, 62},           // 25: 269 − 23 × 9
+        {u"福岡県福岡市博多区東公園７番７号", 123, 181, 197},         // 40: 269 − 8 × 9
+        {u"沖縄県那覇市泉崎一丁目２番２号", 123, 181, 260},           // 47: a row above the 合計
+    };
     // The Schedule 5(2) levy is not this page's figure: the statement repeats what the prefectural return credits.
     data.schedule5_2Cells[32] = 9'999;
-    for (double credit : {12'345.0, 0.0}) {
-        data.prefTaxValues[4] = credit;
-        const PrintJobLog job = recordPage(byPrefecturePage, data, state);
+    for (const auto &c : cases)
+        for (double credit : {12'345.0, 0.0}) {
+            data.companyTexts[3] = QString::fromUtf16(c.address);
+            data.prefTaxValues[4] = credit;
+            const PrintJobLog job = recordPage(byPrefecturePage, data, state);
+            ASSERT_TRUE(job.ended());
+            const auto v = static_cast<std::int64_t>(credit);
+            const std::string amount = fmtAmount(v).toStdString();
+            const std::vector<Item> want = {
+                {43, 25, "株式会社山田商店"},
+                {146, 22, " 19"},
+                {157, 22, " 4"},
+                {168, 22, " 1"},
+                {146, 28, " 20"},
+                {157, 28, " 3"},
+                {168, 28, " 31"},
+                {c.officeX, c.y, "有"},
+                {right(c.amountRight, v), c.y, amount},
+                {right(181, v), 269, amount},
+            };
+            EXPECT_EQ(items(job), want) << data.companyTexts[3].toStdString() << " " << credit;
+        }
+    EXPECT_TRUE(svc.boxes.empty());
+}
+
+// An address whose prefecture cannot be read leaves every row empty and prints the total alone, and the page says
+// so, by its name, once the action that printed it ends: once however often it printed the page.
+TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrintsTheTotalAlone) {
+    data.prefTaxValues[4] = 5'000;
+    for (const char16_t *address : {u"中区三の丸三丁目１番２号", u""}) {
+        svc.boxes.clear();
+        data.companyTexts[3] = QString::fromUtf16(address);
+        PrintJobLog job;
+        reportingPrintFailures([&] {
+            for (int copy = 0; copy < 2; ++copy)
+                job = recordPage(byPrefecturePage, data, state);
+        });
         ASSERT_TRUE(job.ended());
-        const auto c = static_cast<std::int64_t>(credit);
-        const std::string amount = fmtAmount(c).toStdString();
         const std::vector<Item> want = {
-            {43, 25, "株式会社山田商店"},
-            {146, 22, " 19"},
-            {157, 22, " 4"},
-            {168, 22, " 1"},
-            {146, 28, " 20"},
-            {157, 28, " 3"},
-            {168, 28, " 31"},
-            {42, 260, "有"},
-            {right(100, c), 260, amount},
-            {right(181, c), 269, amount},
+            {43, 25, "株式会社山田商店"}, {146, 22, " 19"}, {157, 22, " 4"},  {168, 22, " 1"},
+            {146, 28, " 20"},            {157, 28, " 3"},  {168, 28, " 31"}, {right(181, 5'000), 269, "5,000"},
         };
-        EXPECT_EQ(items(job), want) << credit;
+        EXPECT_EQ(items(job), want);
+        ASSERT_EQ(svc.boxes.size(), 1u);
+        EXPECT_EQ(svc.boxes[0].title, QStringLiteral("印刷"));
+        EXPECT_EQ(svc.boxes[0].prompt.count(QStringLiteral("利子の愛知県：納税地")), 1);
+        EXPECT_TRUE(svc.boxes[0].prompt.contains(QStringLiteral("第九号の二様式の都道府県の行を空けて合計だけを印刷")));
     }
 }
 
@@ -124,15 +169,20 @@ TEST_F(InterestLevyPages, SampleCompanyRendersWithItsFiguresInPlace) {
     EXPECT_NEAR(interest[0].mm.left(), right(104, 1'234'567), 0.3);
     EXPECT_EQ(pdfWordsContaining(credit, QStringLiteral("61,728")).size(), 4u);
 
+    // A company in 静岡県 (22): its row at y 251, a row above 愛知's.
+    data.companyTexts[3] = QStringLiteral("静岡県静岡市葵区追手町９番６号");
     const QString byPrefecture = renderPage(byPrefecturePage, data, QStringLiteral("interest-levy-by-prefecture"));
-    const auto levy = pdfWordsContaining(byPrefecture, QStringLiteral("61,728"));
+    auto levy = pdfWordsContaining(byPrefecture, QStringLiteral("61,728"));
     ASSERT_EQ(levy.size(), 2u);
-    std::vector<double> lefts{levy[0].mm.left(), levy[1].mm.left()};
-    std::sort(lefts.begin(), lefts.end());
-    EXPECT_NEAR(lefts[0], right(100, 61'728), 0.3);
-    EXPECT_NEAR(lefts[1], right(181, 61'728), 0.3);
-    ASSERT_EQ(pdfWordsContaining(byPrefecture, QStringLiteral("有")).size(), 1u);
-    EXPECT_NEAR(pdfWordsContaining(byPrefecture, QStringLiteral("有")).front().mm.top(), 260, 1.0);
+    std::sort(levy.begin(), levy.end(), [](const auto &a, const auto &b) { return a.mm.top() < b.mm.top(); });
+    EXPECT_NEAR(levy[0].mm.left(), right(100, 61'728), 0.3);
+    EXPECT_NEAR(levy[0].mm.top(), 251, 1.0);
+    EXPECT_NEAR(levy[1].mm.left(), right(181, 61'728), 0.3);
+    EXPECT_NEAR(levy[1].mm.top(), 269, 1.0);
+    const auto office = pdfWordsContaining(byPrefecture, QStringLiteral("有"));
+    ASSERT_EQ(office.size(), 1u);
+    EXPECT_NEAR(office.front().mm.left(), 42, 0.3);
+    EXPECT_NEAR(office.front().mm.top(), 251, 1.0);
 }
 
 } // namespace

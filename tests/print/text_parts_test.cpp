@@ -83,5 +83,35 @@ TEST(TextParts, NumbersReadWithTheirCounters) {
     }
 }
 
+// The prefecture an address is in, by its code: the prefecture it begins with, else the city it begins with. Read
+// from the start only, and only as a whole name: a city whose name holds another's (北広島市, 東松山市), a place that
+// begins as a prefecture does without being it (愛知郡, 大阪狭山市, 津島市) and a ward of no seat say nothing.
+TEST(TextParts, TheAddressNamesItsPrefecture) {
+    const struct {
+        const char16_t *address;
+        int code;
+    } cases[] = {
+        {u"北海道札幌市中央区北一条西二丁目", 1}, {u"東京都千代田区丸の内二丁目７番３号", 13},
+        {u"神奈川県川崎市川崎区宮本町１番地", 14}, {u"京都府宇治市宇治琵琶３３番地", 26},
+        {u"大阪府堺市堺区南瓦町３番１号", 27},      {u"和歌山県田辺市新屋敷町１番地", 30},
+        {u"鹿児島県鹿屋市共栄町２０番１号", 46},    {u"沖縄県沖縄市仲宗根町２６番１号", 47},
+        {u"静岡市葵区追手町５番１号", 22},          {u"福岡市中央区天神一丁目８番１号", 40},
+        {u"京都市中京区寺町通御池上る", 26},        {u"栃木市万町９番２５号", 9},
+        {u"札幌市中央区北一条西二丁目", 1},         {u"仙台市青葉区国分町三丁目７番１号", 4},
+        {u"さいたま市浦和区常盤六丁目４番４号", 11}, {u"横浜市中区港町１丁目１番地", 14},
+        {u"名古屋市中区三の丸三丁目１番１号", 23},  {u"浜松市中区元城町１０３番地の２", 22},
+        {u"神戸市中央区加納町６丁目５番１号", 28},  {u"北九州市小倉北区城内１番１号", 40},
+        {u"津市西丸之内２３番１号", 24},            {u"大津市御陵町３番１号", 25},
+        {u"那覇市泉崎一丁目１番１号", 47},          {u"新宿区西新宿二丁目８番１号", 13},
+        {u"　愛知県名古屋市中村区名駅１－１－４", 23},
+        {u"北広島市中央６丁目２番地", 0},                    {u"東松山市松葉町一丁目２番３号", 0},
+        {u"愛知郡東郷町大字春木字羽根穴１番地", 0}, {u"大阪狭山市狭山一丁目２３８４番地の１", 0},
+        {u"津島市立込町２丁目２１番地", 0},         {u"千代田区丸の内二丁目７番３号", 0},
+        {u"栄三丁目１５番２７号", 0},               {u"", 0},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(prefectureCode(QString::fromUtf16(c.address)), c.code) << QString::fromUtf16(c.address).toStdString();
+}
+
 } // namespace
 } // namespace hz::test

@@ -14,9 +14,8 @@
 #include "schedules/core/Form3.h"
 #include "schedules/core/Form5.h"
 #include "schedules/core/schedule1.h"
-#include "schedules/more/Form7.h"
-#include "schedules/more/schedule5_2.h"
 #include "tests/print/local_return_rows.h"
+#include "tests/scenarios/interest_levy.h"
 #include "tests/scenarios/registration.h"
 #include "tests/support/fixture.h"
 
@@ -56,13 +55,6 @@ protected:
         setPresetRates();
     }
 
-    // 別表五（二）: the levy in the 利子割 row, accrued ② and paid out of the profit ⑤.
-    static void enterLevy(const char *levy) {
-        click(form1().Command7);
-        form7().cellBox(taxGridCell(6, 2))->setText(QString::fromUtf8(levy));
-        form7().cellBox(taxGridCell(6, 5))->setText(QString::fromUtf8(levy));
-        click(form7().Command19);
-    }
     static void enterProfit(const char *profit) {
         click(form1().Command5);
         form5().Text5.setText(QString::fromUtf8(profit));
@@ -91,7 +83,7 @@ TEST_F(InterestLevyReturn, Schedule1AndThePrefecturalReturnDeductTheLevyOnceAndC
         ++code;
         registerSampleCompany(code, QStringLiteral("株式会社利子%1").arg(code), QStringLiteral("カブシキガイシャリシ"),
                               3, 4);
-        enterLevy(c.levy);
+        enterInterestLevy(QString::fromUtf8(c.levy));
         enterProfit(c.profit);
         computeSchedule1(c.interim);
 
@@ -127,10 +119,11 @@ TEST_F(InterestLevyReturn, Schedule1AndThePrefecturalReturnDeductTheLevyOnceAndC
         EXPECT_EQ(column(ret, 128), digits(deducted));
         EXPECT_EQ(column(ret, 133), digits(std::floor((rec.C(3) - deducted) / 100)));
 
-        // Both attachments claim the whole levy, as ㉘ does: 別表四の四's ③ and the statement's 愛知 row.
+        // Both attachments claim the whole levy, as ㉘ does: 別表四の四's ③ and the statement's row of 東京, the
+        // prefecture of the sample company's 納税地 (code 13, at y 260 − 10 × 9).
         const QString whole = fmtAmount(levy);
         EXPECT_EQ(row(recorder.jobs[1], 68, 140, 175), whole);
-        EXPECT_EQ(row(recorder.jobs[2], 260, 60, 101), whole);
+        EXPECT_EQ(row(recorder.jobs[2], 170, 60, 101), whole);
         EXPECT_EQ(row(recorder.jobs[2], 269, 140, 182), whole);
     }
     EXPECT_TRUE(svc.boxes.empty());

@@ -18,10 +18,10 @@ inline void setPresetRates() {
 
 // The menu's "会社登録" and a sample profile typed as a user fills it (the year 19.4.1, or the start given, settled
 // by "事業年度"; the capital completed by "百万"; an ordinary account), then "登録実行". Addresses and numbers carry
-// the code, so two companies never share a line.
+// the code, so two companies never share a line; a 納税地 given replaces the one in 東京都.
 inline void registerSampleCompany(std::int32_t code, const QString &name, const QString &kana,
                                   std::int32_t capitalMillions, std::int32_t employees, int startYear = 19,
-                                  int startMonth = 4) {
+                                  int startMonth = 4, const QString &taxAddress = QString()) {
     HzTest::click(form1().Command1);
     Form2 &r = form2();
     const std::pair<TextBox *, QString> profile[] = {
@@ -31,7 +31,7 @@ inline void registerSampleCompany(std::int32_t code, const QString &name, const 
         {&r.Text13, QString::number(startYear)},
         {&r.Text14, QString::number(startMonth)},
         {&r.Text15, QStringLiteral("1")},
-        {&r.Text5, QStringLiteral("東京都千代田区丸の内%1-1").arg(code)},
+        {&r.Text5, taxAddress.isEmpty() ? QStringLiteral("東京都千代田区丸の内%1-1").arg(code) : taxAddress},
         {&r.Text12, QStringLiteral("03-0000-000%1").arg(code)},
         {&r.Text6, QStringLiteral("ダイヒョウタロウ")},
         {&r.Text27, QStringLiteral("代表太郎")},
