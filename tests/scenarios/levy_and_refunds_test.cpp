@@ -147,13 +147,13 @@ TEST_F(LevyAndRefunds, TheLevyWithheldIsCreditedHoweverItWasBooked) {
         EXPECT_EQ(prefectural(ret, 235), "") << "㉚ nothing left over";
         EXPECT_EQ(prefectural(ret, 257), "") << "還付請求 利子割額";
 
-        // 別表四の四 (② and ③, row 1 and 計) and 第九号の二様式 (愛知 and 合計) claim what the return credits.
+        // 別表四の四 (② and ③, row 1 and 計) and 第九号の二様式 (東京 and 合計) claim what the return credits.
         const PrintJobLog &attachment = recorder.jobs[1], &statement = recorder.jobs[2];
         for (double y : {68.0, 99.0}) {
             EXPECT_EQ(row(attachment, y, 105, 139), "10,000") << "別表四の四 ② at " << y;
             EXPECT_EQ(row(attachment, y, 140, 175), "10,000") << "別表四の四 ③ at " << y;
         }
-        EXPECT_EQ(row(statement, 260, 60, 101), "10,000");
+        EXPECT_EQ(row(statement, 170, 60, 101), "10,000"); // 東京, code 13
         EXPECT_EQ(row(statement, 269, 140, 182), "10,000");
     }
     EXPECT_EQ(svc.takeShown(), std::vector<std::string>{});
