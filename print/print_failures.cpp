@@ -56,37 +56,38 @@ QString printFailureMessage(const std::vector<PrintFailure> &failures) {
     return text;
 }
 
+namespace {
+
+// A section of the box: its heading, then a line for each note, each said once however often it was noted.
+template <class Note, class Line>
+void appendSection(QString &text, const QString &heading, const std::vector<Note> &notes, Line line) {
+    std::vector<QString> lines;
+    for (const Note &n : notes)
+        if (const QString l = line(n); std::find(lines.begin(), lines.end(), l) == lines.end())
+            lines.push_back(l);
+    if (lines.empty())
+        return;
+    if (!text.isEmpty())
+        text += QStringLiteral("\n\n");
+    text += heading;
+    for (const QString &l : lines)
+        text += u'\n' + l;
+}
+
+} // namespace
+
 QString printReportMessage(const std::vector<PrintFailure> &failures, const std::vector<ShortenedText> &shortened,
                            const std::vector<LeftBlank> &leftBlank) {
     QString text = failures.empty() ? QString() : printFailureMessage(failures);
-    std::vector<ShortenedText> named;
-    for (const ShortenedText &s : shortened)
-        if (std::none_of(named.begin(), named.end(),
-                         [&](const ShortenedText &n) { return n.page == s.page && n.text == s.text; }))
-            named.push_back(s);
-    if (!named.empty()) {
-        if (!text.isEmpty())
-            text += QStringLiteral("\n\n");
-        text += QStringLiteral(
-            "次のページは印刷しましたが、欄に入りきらない文字を省きました。欄に入るよう短くして印刷し直して"
-            "ください。");
-        for (const ShortenedText &s : named) {
-            const QString shown = s.text.size() > namedLength ? s.text.left(namedLength) + u'…' : s.text;
-            text += u'\n' + s.page + QStringLiteral("：「") + shown + u'」';
-        }
-    }
-    std::vector<LeftBlank> blanks;
-    for (const LeftBlank &b : leftBlank)
-        if (std::none_of(blanks.begin(), blanks.end(),
-                         [&](const LeftBlank &n) { return n.page == b.page && n.what == b.what; }))
-            blanks.push_back(b);
-    if (!blanks.empty()) {
-        if (!text.isEmpty())
-            text += QStringLiteral("\n\n");
-        text += QStringLiteral("次のページは印刷しましたが、空けた欄があります。");
-        for (const LeftBlank &b : blanks)
-            text += u'\n' + b.page + QStringLiteral("：") + b.what;
-    }
+    appendSection(text,
+                  QStringLiteral("次のページは印刷しましたが、欄に入りきらない文字を省きました。欄に入るよう短くして印刷し直して"
+                                 "ください。"),
+                  shortened, [](const ShortenedText &s) {
+                      const QString shown = s.text.size() > namedLength ? s.text.left(namedLength) + u'…' : s.text;
+                      return s.page + QStringLiteral("：「") + shown + u'」';
+                  });
+    appendSection(text, QStringLiteral("次のページは印刷しましたが、空けた欄があります。"), leftBlank,
+                  [](const LeftBlank &b) { return b.page + QStringLiteral("：") + b.what; });
     return text;
 }
 

@@ -97,12 +97,9 @@ TEST_F(InterestLevyReturn, Schedule1AndThePrefecturalReturnDeductTheLevyOnceAndC
         EXPECT_EQ(form3().Text8.text(), fmtAmount(c.C11)); // 利子割還付額
 
         click(form1().Command18); // 印刷: the load recomputes every schedule
-        PrintRecorder recorder;
-        click(form12().Command3);  // 法人県民税
-        click(form12().Command10); // 利子割控除
-        click(form12().Command16); // 利子の愛知県
-        ASSERT_EQ(recorder.jobs.size(), 3u);
-        const PrintJobLog &ret = recorder.jobs[0];
+        const std::deque<PrintJobLog> jobs = printedLevyPages();
+        ASSERT_EQ(jobs.size(), 3u);
+        const PrintJobLog &ret = jobs[0];
         EXPECT_EQ(column(ret, 111), digits(c.C3)); // ⑧
         EXPECT_EQ(column(ret, 128), QString::fromUtf8(c.line11));
         EXPECT_EQ(column(ret, 133), QString::fromUtf8(c.line12));
@@ -122,9 +119,9 @@ TEST_F(InterestLevyReturn, Schedule1AndThePrefecturalReturnDeductTheLevyOnceAndC
         // Both attachments claim the whole levy, as ㉘ does: 別表四の四's ③ and the statement's row of 東京, the
         // prefecture of the sample company's 納税地 (code 13, at y 260 − 10 × 9).
         const QString whole = fmtAmount(levy);
-        EXPECT_EQ(row(recorder.jobs[1], 68, 140, 175), whole);
-        EXPECT_EQ(row(recorder.jobs[2], 170, 60, 101), whole);
-        EXPECT_EQ(row(recorder.jobs[2], 269, 140, 182), whole);
+        EXPECT_EQ(row(jobs[1], 68, 140, 175), whole);
+        EXPECT_EQ(row(jobs[2], 170, 60, 101), whole);
+        EXPECT_EQ(row(jobs[2], 269, 140, 182), whole);
     }
     EXPECT_TRUE(svc.boxes.empty());
 }

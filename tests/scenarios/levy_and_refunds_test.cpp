@@ -21,6 +21,7 @@
 #include "schedules/more/schedule5_2.h"
 #include "tests/print/local_return_rows.h"
 #include "tests/scenarios/damage.h"
+#include "tests/scenarios/interest_levy.h"
 #include "tests/scenarios/interim_figures.h"
 #include "tests/scenarios/printed_pages.h"
 #include "tests/scenarios/registration.h"
@@ -133,12 +134,9 @@ TEST_F(LevyAndRefunds, TheLevyWithheldIsCreditedHoweverItWasBooked) {
         click(form1().Command18); // 印刷: the load recomputes every schedule
         EXPECT_EQ(form12().data.schedule4Cells[8], c.addedBack) << "別表四 4";
         EXPECT_EQ(form12().data.schedule4Cells[52], c.income) << "別表四 38";
-        PrintRecorder recorder;
-        click(form12().Command3);  // 法人県民税
-        click(form12().Command10); // 利子割控除
-        click(form12().Command16); // 利子の愛知県
-        ASSERT_EQ(recorder.jobs.size(), 3u);
-        const PrintJobLog &ret = recorder.jobs[0];
+        const std::deque<PrintJobLog> jobs = printedLevyPages();
+        ASSERT_EQ(jobs.size(), 3u);
+        const PrintJobLog &ret = jobs[0];
         EXPECT_EQ(prefectural(ret, 111), QString::fromUtf8(c.line8));
         EXPECT_EQ(prefectural(ret, 128), "10000") << "⑪ 利子割額の控除額";
         EXPECT_EQ(prefectural(ret, 133), QString::fromUtf8(c.line12));
@@ -148,7 +146,7 @@ TEST_F(LevyAndRefunds, TheLevyWithheldIsCreditedHoweverItWasBooked) {
         EXPECT_EQ(prefectural(ret, 257), "") << "還付請求 利子割額";
 
         // 別表四の四 (② and ③, row 1 and 計) and 第九号の二様式 (東京 and 合計) claim what the return credits.
-        const PrintJobLog &attachment = recorder.jobs[1], &statement = recorder.jobs[2];
+        const PrintJobLog &attachment = jobs[1], &statement = jobs[2];
         for (double y : {68.0, 99.0}) {
             EXPECT_EQ(row(attachment, y, 105, 139), "10,000") << "別表四の四 ② at " << y;
             EXPECT_EQ(row(attachment, y, 140, 175), "10,000") << "別表四の四 ③ at " << y;
