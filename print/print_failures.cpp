@@ -78,16 +78,18 @@ void appendSection(QString &text, const QString &heading, const std::vector<Note
 
 QString printReportMessage(const std::vector<PrintFailure> &failures, const std::vector<ShortenedText> &shortened,
                            const std::vector<LeftBlank> &leftBlank) {
+    const QString shortenedHeading = QStringLiteral(
+        "次のページは印刷しましたが、欄に入りきらない文字を省きました。欄に入るよう短くして印刷し直してください。");
+    const auto shortenedLine = [](const ShortenedText &s) {
+        const QString shown = s.text.size() > namedLength ? s.text.left(namedLength) + u'…' : s.text;
+        return s.page + QStringLiteral("：「") + shown + u'」';
+    };
+    const QString blankHeading = QStringLiteral("次のページは印刷しましたが、空けた欄があります。");
+    const auto blankLine = [](const LeftBlank &b) { return b.page + QStringLiteral("：") + b.what; };
+
     QString text = failures.empty() ? QString() : printFailureMessage(failures);
-    appendSection(text,
-                  QStringLiteral("次のページは印刷しましたが、欄に入りきらない文字を省きました。欄に入るよう短くして印刷し直して"
-                                 "ください。"),
-                  shortened, [](const ShortenedText &s) {
-                      const QString shown = s.text.size() > namedLength ? s.text.left(namedLength) + u'…' : s.text;
-                      return s.page + QStringLiteral("：「") + shown + u'」';
-                  });
-    appendSection(text, QStringLiteral("次のページは印刷しましたが、空けた欄があります。"), leftBlank,
-                  [](const LeftBlank &b) { return b.page + QStringLiteral("：") + b.what; });
+    appendSection(text, shortenedHeading, shortened, shortenedLine);
+    appendSection(text, blankHeading, leftBlank, blankLine);
     return text;
 }
 

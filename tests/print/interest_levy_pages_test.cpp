@@ -91,13 +91,13 @@ TEST_F(InterestLevyPages, ByPrefectureStatementFillsTheRowOfTheCompanysPrefectur
         double officeX, amountRight, y;
     } cases[] = {
         {u"愛知県名古屋市中区三の丸三丁目１番２号", 42, 100, 260},
-        {u"北海道札幌市中央区北三条西六丁目", 42, 100, 62},         // 01: 260 − 22 × 9
-        {u"東京都新宿区西新宿二丁目８番１号", 42, 100, 170},         // 13: 260 − 10 × 9
-        {u"静岡市葵区追手町９番６号", 42, 100, 251},                 // 22, through its city
-        {u"三重県津市広明町１３番地", 42, 100, 269},                 // 24: level with the 合計
-        {u"滋賀県大津市京町四丁目１番１号", 123, 181, 62},           // 25: 269 − 23 × 9
-        {u"福岡県福岡市博多区東公園７番７号", 123, 181, 197},         // 40: 269 − 8 × 9
-        {u"沖縄県那覇市泉崎一丁目２番２号", 123, 181, 260},           // 47: a row above the 合計
+        {u"北海道札幌市中央区北三条西六丁目", 42, 100, 62},   // 01: 260 − 22 × 9
+        {u"東京都新宿区西新宿二丁目８番１号", 42, 100, 170},  // 13: 260 − 10 × 9
+        {u"静岡市葵区追手町９番６号", 42, 100, 251},          // 22, through its city
+        {u"三重県津市広明町１３番地", 42, 100, 269},          // 24: level with the 合計
+        {u"滋賀県大津市京町四丁目１番１号", 123, 181, 62},    // 25: 269 − 23 × 9
+        {u"福岡県福岡市博多区東公園７番７号", 123, 181, 197}, // 40: 269 − 8 × 9
+        {u"沖縄県那覇市泉崎一丁目２番２号", 123, 181, 260},   // 47: a row above the 合計
     };
     // The Schedule 5(2) levy is not this page's figure: the statement repeats what the prefectural return credits.
     data.schedule5_2Cells[32] = 9'999;
@@ -140,8 +140,14 @@ TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrin
         });
         ASSERT_TRUE(job.ended());
         const std::vector<Item> want = {
-            {43, 25, "株式会社山田商店"}, {146, 22, " 19"}, {157, 22, " 4"},  {168, 22, " 1"},
-            {146, 28, " 20"},            {157, 28, " 3"},  {168, 28, " 31"}, {right(181, 5'000), 269, "5,000"},
+            {43, 25, "株式会社山田商店"},
+            {146, 22, " 19"},
+            {157, 22, " 4"},
+            {168, 22, " 1"},
+            {146, 28, " 20"},
+            {157, 28, " 3"},
+            {168, 28, " 31"},
+            {right(181, 5'000), 269, "5,000"},
         };
         EXPECT_EQ(items(job), want);
         ASSERT_EQ(svc.boxes.size(), 1u);
