@@ -39,7 +39,7 @@ QString cell(const PrintJobLog &job, double left, double right, double top) {
     return s;
 }
 
-// The four rows of 別表五（二）の２ the filer names, typed as the filer did: three taxes paid and expensed
+// The four rows of 別表五（二）の２ the filer names, typed as a filer would: three taxes paid and expensed
 // in the year (② = ⑤, so ⑥ is empty), and the 源泉所得税 row, which 別表六 fills, given another name.
 TEST_F(NamesAndCapital, OtherTaxRowsPrintUnderTheNamesTypedForThem) {
     registerSampleCompany(3, QStringLiteral("株式会社桜井商会"), QStringLiteral("カブシキガイシャサクライショウカイ"),
