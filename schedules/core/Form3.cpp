@@ -58,12 +58,16 @@ void pushAccruedTaxesToSchedule5_2(const Schedule1Record &rec) {
     s52.Text76.setText(fmtAmount(t.municipal));
 }
 
-// 別表五（二）'s record as saved; nothing while the company has none yet, or one that cannot be read (said once).
-std::optional<Schedule5_2Cells> savedSchedule5_2(std::int32_t code) {
+// The levy 別表一 credits: the one 別表五（二）'s saved record says was withheld, however it was paid, otherwise what
+// 別表四 gave the box. While that record cannot be read (said once) the levy 別表一 holds stays, as its interim
+// figures do, so a damaged record never takes the credit away.
+double creditedLevy(std::int32_t code, double schedule4Levy, double held) {
     std::optional<Schedule5_2Cells> cells;
-    readRecordOrSay(schedule5_2Path(code), kTitle,
-                    [&] { cells = readParsed(schedule5_2Path(code), readSchedule5_2FileAt); });
-    return cells;
+    if (readRecordOrSay(schedule5_2Path(code), kTitle, [&] {
+            cells = readParsed(schedule5_2Path(code), readSchedule5_2FileAt);
+        }) == RecordRead::unreadable)
+        return held;
+    return creditedInterestLevy(cells, schedule4Levy);
 }
 
 // Schedule 7's compute, Form8.Command2; its new loss total comes back into Text22.
@@ -509,8 +513,7 @@ void Form3::Command4_Click() {
         rates = readTaxRates();
         Text41.setText(rateText(rates.r[5]));
         PrefecturalTaxInput prefectural;
-        // The levy 別表五（二） says was withheld, however it was paid; otherwise what 別表四 gave this box.
-        prefectural.C4 = creditedInterestLevy(savedSchedule5_2(companyCode), decimalOrZero(Text26.text()));
+        prefectural.C4 = creditedLevy(companyCode, decimalOrZero(Text26.text()), loaded.C(4));
         prefectural.C5 = decimalOrZero(Text27.text());
         if (r.C(7) == 0)
             Text29.setText(rateText(rates.r[6]));

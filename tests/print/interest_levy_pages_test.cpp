@@ -22,6 +22,17 @@ const QString byPrefecturePage = QStringLiteral("利子の愛知県");
 
 using Item = std::tuple<double, double, std::string>;
 
+// The statement's head as the fixture's company fills it: its name and the year's two dates.
+const std::vector<Item> statementHead = {
+    {43, 25, "株式会社山田商店"},
+    {146, 22, " 19"},
+    {157, 22, " 4"},
+    {168, 22, " 1"},
+    {146, 28, " 20"},
+    {157, 28, " 3"},
+    {168, 28, " 31"},
+};
+
 class InterestLevyPages : public HzTest {
 protected:
     void SetUp() override {
@@ -109,18 +120,12 @@ TEST_F(InterestLevyPages, ByPrefectureStatementFillsTheRowOfTheCompanysPrefectur
             ASSERT_TRUE(job.ended());
             const auto v = static_cast<std::int64_t>(credit);
             const std::string amount = fmtAmount(v).toStdString();
-            const std::vector<Item> want = {
-                {43, 25, "株式会社山田商店"},
-                {146, 22, " 19"},
-                {157, 22, " 4"},
-                {168, 22, " 1"},
-                {146, 28, " 20"},
-                {157, 28, " 3"},
-                {168, 28, " 31"},
-                {c.officeX, c.y, "有"},
-                {right(c.amountRight, v), c.y, amount},
-                {right(181, v), 269, amount},
-            };
+            std::vector<Item> want = statementHead;
+            want.insert(want.end(), {
+                                        {c.officeX, c.y, "有"},
+                                        {right(c.amountRight, v), c.y, amount},
+                                        {right(181, v), 269, amount},
+                                    });
             EXPECT_EQ(items(job), want) << data.companyTexts[3].toStdString() << " " << credit;
         }
     EXPECT_TRUE(svc.boxes.empty());
@@ -139,16 +144,10 @@ TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrin
                 job = recordPage(byPrefecturePage, data, state);
         });
         ASSERT_TRUE(job.ended());
-        const std::vector<Item> want = {
-            {43, 25, "株式会社山田商店"},
-            {146, 22, " 19"},
-            {157, 22, " 4"},
-            {168, 22, " 1"},
-            {146, 28, " 20"},
-            {157, 28, " 3"},
-            {168, 28, " 31"},
-            {right(181, 5'000), 269, "5,000"},
-        };
+        std::vector<Item> want = statementHead;
+        want.insert(want.end(), {
+                                    {right(181, 5'000), 269, "5,000"},
+                                });
         EXPECT_EQ(items(job), want);
         ASSERT_EQ(svc.boxes.size(), 1u);
         EXPECT_EQ(svc.boxes[0].title, QStringLiteral("印刷"));

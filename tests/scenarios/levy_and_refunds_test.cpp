@@ -176,6 +176,31 @@ TEST_F(LevyAndRefunds, ALevyRemovedFromSchedule5_2IsRemovedEverywhere) {
     EXPECT_EQ(svc.takeShown(), std::vector<std::string>{});
 }
 
+// 別表五（二）'s record damaged after the levy was credited: 別表一's compute says so and keeps the credit it holds,
+// where 別表四's empty line of the levy, pushed into 別表一's box since, would take it away (the levy was a suspense
+// payment, ④, so 別表四 adds nothing back).
+TEST_F(LevyAndRefunds, ADamagedSchedule5_2RecordLeavesTheCreditAsHeld) {
+    constexpr std::int32_t code = 5;
+    registerCompany(code);
+    enterSchedule5_2({{32, "10,000"}, {34, "10,000"}});
+    enterProfit("3,000,000");
+    openCompany(code);
+    ASSERT_EQ(form3().Text26.text(), QStringLiteral("10,000"));
+    svc.takeShown();
+
+    damage(schedule5_2Path(code), Damage::badBytes);
+    enterProfit("3,000,000"); // 別表四's line of the levy, empty, reaches 別表一's box
+    click(form3().Command4);  // 別表一's 計算実行
+    const std::vector<std::string> shown = svc.takeShown();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown.front().find("別表一"), std::string::npos);
+    EXPECT_EQ(form3().Text26.text(), QStringLiteral("10,000"));
+    Schedule1Record rec;
+    readSchedule1(code, rec);
+    EXPECT_EQ(rec.C(4), 10000);
+    EXPECT_EQ(rec.C(6), 23000) << "⑯ 33,000 less the levy";
+}
+
 // Interim payments typed in 中間申告の入力 beyond the year's taxes. Profit 1,000,000: 事業税 50,000; 法人税 220,000,
 // 法人税割 11,000 and 均等割 50,000.
 //   事業税 interim 161,300: 申告事業税額 −111,300, refunded.
