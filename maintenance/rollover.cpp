@@ -32,7 +32,7 @@ Schedule7Items rollSchedule7(const CompanyYear &closing, const CompanyProfileRec
     for (std::size_t k = 0; k < rows; ++k) {
         const int outstanding = schedule7Rows[k].outstanding;
         s7[outstanding] = k + 1 < rows ? ended[schedule7Rows[k + 1].carried] : ended[s7::currentLoss];
-        if (!lossWithinLife(int(rows - k), next.periodStartYear, next.periodStartMonth))
+        if (!rowWithinLife(k, next.periodStartYear, next.periodStartMonth))
             s7[outstanding] = 0;
         s7[s7::outstandingTotal] = add(s7[s7::outstandingTotal], s7[outstanding]);
     }

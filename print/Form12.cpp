@@ -247,7 +247,7 @@ void Form12::setupUi(QWidget *w) {
         middle->addWidget(button->create(w, QString::fromUtf8(caption)));
     middle->addSpacing(18);
     middle->addWidget(Command30.create(w, QStringLiteral("県税一括印刷")));
-    middle->addWidget(Command31.create(w, QStringLiteral("市民税税一括印刷")));
+    middle->addWidget(Command31.create(w, QStringLiteral("市民税一括印刷")));
     middle->addStretch(1);
     outer->addLayout(middle, 3);
 
@@ -657,7 +657,7 @@ void Form12::Command30_Click() {
     });
 }
 
-// 市民税税一括印刷: the filing copy, the input copy, the filing copy.
+// 市民税一括印刷: the filing copy, the input copy, the filing copy.
 void Form12::Command31_Click() {
     reportingPrintFailures([&] {
         for (Button *b : {&Command9, &Command11, &Command9})

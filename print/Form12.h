@@ -108,7 +108,7 @@ public:
     Button Command29{this, "Command29"}; // ３部一括印刷
     Button Command43{this, "Command43"}; // ●を選択印刷
     Button Command30{this, "Command30"}; // 県税一括印刷
-    Button Command31{this, "Command31"}; // 市民税税一括印刷
+    Button Command31{this, "Command31"}; // 市民税一括印刷
     // Selection toggles of the seven schedule pages: "●" marks a page as selected.
     Button Command35{this, "Command35"};
     Button Command36{this, "Command36"};

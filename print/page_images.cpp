@@ -5,6 +5,7 @@
 #include "print/fonts.h"
 #include "print/pages.h"
 #include "print/recording_printer.h"
+#include "schedules/core/capital.h"
 
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -108,6 +109,8 @@ PrintData sampleData() {
     fill(d.schedule5_2Cells, sampleAmount);
     fill(d.schedule6Cells, sampleAmount);
     fill(d.sched7Amounts, sampleAmount);
+    // 資本積立金額 of the local returns' capital block, as large as the capital beside it.
+    d.capitalCells[capitalCell(4, 4)] = sampleAmount;
     return d;
 }
 

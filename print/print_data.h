@@ -19,6 +19,8 @@ struct PrintData {
     // 1 name reading, 2 company name, 3 tax address, 4 representative's reading, 5 representative's address,
     // 6 business type, 7 tax office, 8 telephone, 9 representative's name; 10 the name the Schedule 1 pages print.
     Texts<10> companyTexts;
+    // Whether the company's profile was read into the two above; a load that could not read it leaves them empty.
+    bool profileRead = false;
     Longs<23> sched1Amounts{};        // 1-18 the whole-yen values of the Schedule 1 record; 19-23 derived by its page
     Doubles<15> enterpriseTaxValues{}; // B1-B15 of the Schedule 1 record
     Doubles<11> prefTaxValues{};       // C1-C11

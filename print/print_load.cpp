@@ -104,6 +104,7 @@ void takeProfile(const CompanyProfileRecord &rec, PrintData &data) {
     t[7] = rec.taxOfficeName;
     t[8] = rec.telephone;
     t[9] = rec.representativeName;
+    data.profileRead = true;
 }
 
 bool readSpecialFieldsForPrint(std::int32_t code, SpecialFieldRecord &rec, bool &olderForm) {

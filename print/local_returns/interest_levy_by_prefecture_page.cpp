@@ -62,7 +62,8 @@ void InterestLevyByPrefecturePage(Page &page) {
             prefectureRow(page, code, credit);
     } else if (const int code = prefectureCode(address); code > 0) {
         prefectureRow(page, code, credit);
-    } else {
+    } else if (page.data.profileRead) {
+        // A profile that could not be read was said by the load; its empty address is no address of the company's.
         const QString why = address.trimmed().isEmpty()
                                 ? QStringLiteral("納税地がないため")
                                 : QStringLiteral("納税地「%1」から都道府県を読み取れないため").arg(address);

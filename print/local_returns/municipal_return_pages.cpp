@@ -1,4 +1,5 @@
 #include "core/numbers.h"
+#include "print/local_returns/capital_block.h"
 #include "print/pages.h"
 
 #include <algorithm>
@@ -90,8 +91,10 @@ constexpr double accountCircleY = 258;
 constexpr std::array<double, 6> periodRight = {22, 31, 41, 59, 69, 78};
 constexpr double periodY = 74;
 
-// 資本の金額又は出資金額 and 合計額.
-constexpr double capitalY[] = {45, 57};
+// 期末現在の資本金等の額: 資本の金額又は出資金額, 資本積立金額, 合計額.
+constexpr double capitalY = 45;
+constexpr double reservesY = 51;
+constexpr double capitalTotalY = 57;
 
 // Two figures that move left as an amount grows, so that their last digits stay where the form wants them: the
 // x of each in the first band the amount is below.
@@ -132,12 +135,18 @@ void period(Page &page) {
         numberEndingAt(page, periodRight[k], periodY, n[3 + k], n[3 + k]);
 }
 
+// Each line placed by its own figure: eight digits start a millimetre further left, so the last one stays in the
+// box; a reduction below 0 prints with its sign, as wide as the eight digits' text.
+void capitalLine(Page &page, double y, std::int32_t amount) {
+    const QString text = fmtAmount(amount);
+    page.text(text.size() < fmtAmount(10'000'000).size() ? 168 : 167, y, text);
+}
+
 void capital(Page &page) {
-    const std::int32_t c = page.data.companyNumbers[2];
-    // Eight digits start a millimetre further left, so the last one stays in the box.
-    const double x = c < 10'000'000 ? 168 : 167;
-    for (double y : capitalY)
-        page.text(x, y, fmtAmount(c));
+    const CapitalBlock c = capitalBlock(page.data);
+    capitalLine(page, capitalY, c.capital);
+    capitalLine(page, reservesY, c.reserves);
+    capitalLine(page, capitalTotalY, c.total);
 }
 
 // 法人税割: ① the corporate tax, ⑥ its thousands as the base and the levy, ⑩ the levy in hundreds, ⑪ the interim

@@ -49,7 +49,8 @@ constexpr double totalY = 220;
 void PrefecturalLossPage(Page &page) {
     const PrintData &d = page.data;
     const auto &n = d.companyNumbers;
-    const auto &k = d.sched7Amounts;
+    // A loss past its life shows no 控除未済 (nor its year, when it shows nothing else), as 計 leaves it out.
+    const Schedule7Items k = printedSchedule7(d.sched7Amounts, n[3], n[4]);
     auto &priorYears = page.state.priorYears;
 
     page.font(fontname::mincho, 11);

@@ -1,10 +1,10 @@
 #include "core/numbers.h"
 #include "print/fonts.h"
 #include "print/japanese_text.h"
+#include "print/local_returns/capital_block.h"
 #include "print/local_returns/margin_column.h"
 #include "print/local_returns/nine_box_rows.h"
 #include "print/pages.h"
-#include "schedules/core/capital.h"
 #include "schedules/core/schedule1.h"
 
 #include <algorithm>
@@ -32,10 +32,15 @@ constexpr MarginColumn accountantPhone{189, {255, 257, 259, 261, 263, 265, 267, 
 constexpr TextItem returnType{11, 130, 59, u"確定"};
 constexpr TextItem blueReturn{9, 97, 264, u"青  色"};
 
-// 期末現在の資本金等の額 and its 合計額: the capital with the capital part of 別表五（一）Ⅱ as the year closes it;
-// both rows stand 30 mm below their digit bases.
+// 期末現在の資本金等の額, three lines in the same boxes, 30 mm below their digit bases: 資本の金額又は出資金額, the
+// capital; 資本積立金額, what 別表五（一）Ⅱ closes the year at, which may be below 0 (a reduction the filer books
+// there); 合計額, their sum.
 constexpr NineBoxRow capitalRow{1, 9, false, 167, 0 + 30, -5, 3};
-constexpr NineBoxRow capitalTotalRow{1, 9, false, 167, 13 + 30, -5, 2};
+constexpr NineBoxRow capitalReserveRow{1, 9, true, 167, 6 + 30, -5, 3};
+constexpr NineBoxRow capitalTotalRow{1, 9, true, 167, 13 + 30, -5, 2};
+// The texts level with the block end before the ▲ its rows print 4 mm left of their first digit, at 155.5 for a
+// figure of ten digits.
+constexpr double capitalBlockLeft = 155;
 
 // The prefectural inhabitant-tax column. Rows of 7 boxes end in the form's 00, the row of 6 in its 000.
 // clang-format off
@@ -88,11 +93,6 @@ void printDownwards(Page &page, const QString &s, const MarginColumn &column, do
         page.keepShortened(s);
 }
 
-// 資本金等の額 at the year's end: the capital, and what 別表五（一）Ⅱ carries forward beside it, its 差引合計額 ④
-// (資本準備金 and the two rows the filer names; the capital itself is not one of its rows). A company that never
-// kept the capital part has 0 there, so the capital alone.
-std::int32_t capitalAmounts(const PrintData &d) { return add(d.companyNumbers[2], d.capitalCells[capitalCell(4, 4)]); }
-
 void companyBlock(Page &page) {
     const PrintData &d = page.data;
     const auto &n = d.companyNumbers;
@@ -108,12 +108,13 @@ void companyBlock(Page &page) {
     eraDate(page, {59, 69, 75}, 59, n[6], n[7], n[8]); // 至
     page.textInBox(21, 23, d.specialFieldTexts[1] + QStringLiteral(" 殿"), {20.7, 22.95, 197, 27.95});
     page.textInBox(27, 30, d.companyTexts[3], {26.7, 29.95, 139, 36});      // 所在地, before 事業種目
-    page.textInBox(27, 45, d.companyTexts[2], {26.7, 44.95, 160, 48.95});   // 法人名, before the capital's 合計額
+    page.textInBox(27, 45, d.companyTexts[2], {26.7, 44.95, capitalBlockLeft, 48.95}); // 法人名, before 合計額
     page.textInBox(140, 28, d.companyTexts[6], {139.7, 27.95, 197, 32.95}); // 事業種目
 
     page.fontSize(9);
-    page.textInBox(90, 37, d.companyTexts[8], {89.7, 36.95, 197, 40.95}); // 電話
-    page.textInBox(27, 41, d.companyTexts[1], {26.7, 40.95, 197, 44.95}); // ふりがな
+    // 電話 and ふりがな stand level with 資本積立金額, and stop before it.
+    page.textInBox(90, 37, d.companyTexts[8], {89.7, 36.95, capitalBlockLeft, 40.95});
+    page.textInBox(27, 41, d.companyTexts[1], {26.7, 40.95, capitalBlockLeft, 44.95});
     page.textInBox(27, 49, d.companyTexts[4], {26.7, 48.95, 197, 52.95}); // 代表者のふりがな
     eraDate(page, {42, 49, 56}, 259, n[9], n[10], n[11]);                 // 決算確定の日
     page.text(blueReturn);
@@ -208,9 +209,10 @@ void PrefecturalReturnPage(Page &page) {
     companyBlock(page);
 
     page.font(fontname::mincho, 11);
-    const std::int32_t capitalAndReserves = capitalAmounts(page.data);
-    printNineBoxRow(page, capitalRow, capitalAndReserves);
-    printNineBoxRow(page, capitalTotalRow, capitalAndReserves);
+    const CapitalBlock capital = capitalBlock(page.data);
+    printNineBoxRow(page, capitalRow, capital.capital);
+    printNineBoxRow(page, capitalReserveRow, capital.reserves);
+    printNineBoxRow(page, capitalTotalRow, capital.total);
 
     st.digitBaseX = st.digitBaseY = st.blockOffsetX = st.blockOffsetY = 0;
     EnterpriseTaxBoxes(page);

@@ -1,6 +1,7 @@
 #include "print/pages.h"
 
 #include "core/numbers.h"
+#include "schedules/more/schedule7.h"
 
 #include <array>
 
@@ -274,8 +275,10 @@ void Schedule7Page(Page &page) {
     drawTexts(page, section2Captions);
     earlierBusinessYears(page);
     page.fontSize(11);
+    const auto &n = page.data.companyNumbers;
+    const Schedule7Items printed = printedSchedule7(page.data.sched7Amounts, n[3], n[4]);
     for (const AmountItem &a : amounts)
-        page.rightAlignedAmount(a.right, a.y, page.data.sched7Amounts[a.element], columnCell(a.right));
+        page.rightAlignedAmount(a.right, a.y, printed[std::size_t(a.element)], columnCell(a.right));
 }
 
 } // namespace hz

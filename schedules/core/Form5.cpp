@@ -242,7 +242,7 @@ void Form5::setupUi(QWidget *w) {
         {&Text72, "22", &Text76, "仮計", S, {{&Text75, S}, {&Text74, S}, {&Text73, S}, {&Text59, S}}},
         {&Text86, "26", &Text85, "控除所得税額", G, {{&Text84, G}, {}, {&Text78, G}, {}}},
         {&Text77, "35", &Text90, "合計・総計・差引計", S, {{&Text89, S}, {&Text88, S}, {&Text87, S}, {&Text29, S}}},
-        {&Text91, "36", &Text109, "欠損気金の繰戻", G, {{&Text110, G}, {}, {}, {&Text112, G}}},
+        {&Text91, "36", &Text109, "欠損金の繰戻", G, {{&Text110, G}, {}, {}, {&Text112, G}}},
         {&Text1, "38", &Text23, "所得金額", S, {{&Text18, S}, {&Text13, S}, {&Text8, S}, {&Text53, S}}},
     };
 

@@ -67,7 +67,7 @@ public:
     TextBox Text76{this, "Text76"};   // 仮計
     TextBox Text85{this, "Text85"};   // 控除所得税額
     TextBox Text90{this, "Text90"};   // 合計・総計・差引計
-    TextBox Text109{this, "Text109"}; // 欠損気金の繰戻
+    TextBox Text109{this, "Text109"}; // 欠損金の繰戻
     TextBox Text23{this, "Text23"};   // 所得金額
 
     // Amount boxes, line by line, in the columns 総額, 留保, 社外流出 and ※ that the line has.

@@ -54,9 +54,9 @@ const FigureLayout kLeftColumn[] = {
     {10, &Form14::Text57, &Form14::Text13, "損金計上事業税", palette::lightCyan},
     {11, &Form14::Text30, &Form14::Text7, "中間事業税", palette::lightCyan},
     {14, &Form14::Text34, &Form14::Text17, "消費税納付額", palette::lightCyan},
-    {15, &Form14::Text35, &Form14::Text18, "損金参入のその他", palette::lightCyan},
-    {16, &Form14::Text36, &Form14::Text19, "損金不参入の所得税", palette::lightCyan},
-    {17, &Form14::Text37, &Form14::Text20, "損金不参入のその他", palette::lightCyan},
+    {15, &Form14::Text35, &Form14::Text18, "損金算入のその他", palette::lightCyan},
+    {16, &Form14::Text36, &Form14::Text19, "損金不算入の所得税", palette::lightCyan},
+    {17, &Form14::Text37, &Form14::Text20, "損金不算入のその他", palette::lightCyan},
     {18, &Form14::Text38, &Form14::Text29, "租税公課合計", palette::lightCyan},
     // Kept for the consumption tax of the previous period and its interim payment; never shown.
     {12, &Form14::Text31, &Form14::Text14, "前期分消費税", palette::lightCyan},
@@ -434,7 +434,7 @@ void Form14::Command1_Click() {
         if (n != bulk::withheldIncomeTax && n != bulk::taxesTotal)
             bulkValues[std::size_t(n - 1)] = readBoxOrZero(bulkFigureBox(n).text());
 
-    // 損金不参入の所得税 is the tax withheld on the interest and the dividends, whatever was typed there.
+    // 損金不算入の所得税 is the tax withheld on the interest and the dividends, whatever was typed there.
     try {
         Text36.setText(plain(add(bulkValues[bulk::interestIncomeTax - 1], bulkValues[bulk::dividendIncomeTax - 1])));
     } catch (const Error &e) {

@@ -48,11 +48,11 @@ public:
     TextBox Text16{this, "Text16"}; // its caption (hidden)
     TextBox Text34{this, "Text34"}; // 14 消費税納付額
     TextBox Text17{this, "Text17"}; // its caption
-    TextBox Text35{this, "Text35"}; // 15 損金参入のその他
+    TextBox Text35{this, "Text35"}; // 15 損金算入のその他
     TextBox Text18{this, "Text18"}; // its caption
-    TextBox Text36{this, "Text36"}; // 16 損金不参入の所得税
+    TextBox Text36{this, "Text36"}; // 16 損金不算入の所得税
     TextBox Text19{this, "Text19"}; // its caption
-    TextBox Text37{this, "Text37"}; // 17 損金不参入のその他
+    TextBox Text37{this, "Text37"}; // 17 損金不算入のその他
     TextBox Text20{this, "Text20"}; // its caption
     TextBox Text38{this, "Text38"}; // 18 租税公課合計 (computed)
     TextBox Text29{this, "Text29"}; // its caption

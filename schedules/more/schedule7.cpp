@@ -52,6 +52,19 @@ bool lossWithinLife(int yearsBack, std::int32_t periodStartYear, std::int32_t pe
     return lossYear > 13 || (lossYear == 13 && periodStartMonth >= 4);
 }
 
+bool rowWithinLife(std::size_t row, std::int32_t periodStartYear, std::int32_t periodStartMonth) {
+    return lossWithinLife(int(schedule7Rows.size() - row), periodStartYear, periodStartMonth);
+}
+
+Schedule7Items printedSchedule7(const Schedule7Items &items, std::int32_t periodStartYear,
+                                std::int32_t periodStartMonth) {
+    Schedule7Items printed = items;
+    for (std::size_t k = 0; k < schedule7Rows.size(); ++k)
+        if (!rowWithinLife(k, periodStartYear, periodStartMonth))
+            printed[std::size_t(schedule7Rows[k].outstanding)] = 0;
+    return printed;
+}
+
 Schedule7Result computeSchedule7(const Schedule7Input &in) {
     Schedule7Result r;
     Schedule7Items &v = r.items;
@@ -59,9 +72,7 @@ Schedule7Result computeSchedule7(const Schedule7Input &in) {
     v[s7::income] = in.income;
 
     // Oldest first, the row k holds the year 7 − k years back.
-    auto alive = [&](std::size_t k) {
-        return lossWithinLife(int(schedule7Rows.size() - k), in.periodStartYear, in.periodStartMonth);
-    };
+    auto alive = [&](std::size_t k) { return rowWithinLife(k, in.periodStartYear, in.periodStartMonth); };
 
     // 当期欠損金額: a loss this year deducts nothing and joins what is carried on.
     v[s7::currentLoss] = in.income > 0 ? 0 : sub(0, in.income);

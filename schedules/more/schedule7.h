@@ -56,6 +56,13 @@ void writeZeroSchedule7(std::int32_t companyCode);
 // startMonth, may still be deducted in that period: a loss is carried five years, or seven when its year began on
 // or after 平成13年4月1日 (a year starting in January to March of 平成13 began before that day).
 bool lossWithinLife(int yearsBack, std::int32_t periodStartYear, std::int32_t periodStartMonth);
+// The same for row k of schedule7Rows, which holds the year 7 − k back.
+bool rowWithinLife(std::size_t row, std::int32_t periodStartYear, std::int32_t periodStartMonth);
+
+// The items as a page prints them: a row whose loss is past its life shows no 控除未済欠損金額, as 計 (item 15)
+// leaves it out, so each printed column adds up to its 計. The record keeps the loss as typed.
+Schedule7Items printedSchedule7(const Schedule7Items &items, std::int32_t periodStartYear,
+                                std::int32_t periodStartMonth);
 
 struct Schedule7Input {
     std::int32_t periodStartYear = 0; // 平成

@@ -102,7 +102,9 @@ std::vector<Filling> fillings(std::int32_t v) {
     six.schedule6Cells[14] = six.schedule6Cells[20] = 1000;
     out.push_back({QStringLiteral("別表六"), six, 19, {v}});
 
+    // A year from 平成20.4.1, whose seven earlier years' losses are all within their life, so every row prints.
     PrintData seven = company();
+    seven.companyNumbers[3] = 20;
     fillFrom1(seven.sched7Amounts, v);
     out.push_back({QStringLiteral("別表七"), seven, 27, {v}});
 

@@ -126,7 +126,7 @@ TEST_F(PrintWindow, ControlsReadAsDesignedAndTheStoresAreHidden) {
         {&f.Command25, "税務代理権限書"},
         {&f.Command21, "特設欄データ登　録"},
         {&f.Command20, "特設欄データ呼　出"},
-        {&f.Command31, "市民税税一括印刷"},
+        {&f.Command31, "市民税一括印刷"},
         {&f.Command43, "●を選択印刷"},
         {&f.Command44, "一括"},
         {&f.Command42, "クリア"},

@@ -91,12 +91,17 @@ void prefecturalBillions(PrintData &d) {
     d.schedule4Cells[42] = -2147483647;
     d.schedule4Cells[48] = 2147483647;
     d.schedule4Cells[52] = -2147483647;
-    d.companyNumbers[2] = 2147483647;
+    // Ten digits of capital with its reserves, and of their sum.
+    d.companyNumbers[2] = 1147483647;
+    d.capitalCells[16] = 1000000000;
 }
 
 void prefecturalBillionsCredited(PrintData &d) {
     // The levy deducted in ⑪ and what it leaves of the 法人税割額 in ⑫, ten digits each.
     d.prefTaxValues = {0, 1000, 3.2, 2147483647, 1000000000, 0, 0, 0, 0, 0, 0, 0};
+    // 資本積立金額 and 合計額 below 0 by ten digits: the marks left of the billions.
+    d.companyNumbers[2] = 1;
+    d.capitalCells[16] = -2147483647;
 }
 
 void prefecturalCredited(PrintData &d) {
@@ -109,6 +114,7 @@ void prefecturalCredited(PrintData &d) {
     d.schedule4Cells[42] = 987654321;
     d.schedule4Cells[48] = 123456789;
     d.schedule4Cells[52] = 864197532;
+    d.capitalCells[16] = 123456789;
 }
 
 void prefecturalNegative(PrintData &d) {
@@ -126,6 +132,9 @@ void prefecturalNegative(PrintData &d) {
 void prefecturalNegativeLevy(PrintData &d) {
     // A levy below 0 (㉘ marked), credited against the 法人税割額.
     d.prefTaxValues = {0, 1000, 3.2, 87654321, -123456789, 0, 0, 0, 0, 0, 0, 0};
+    // 資本積立金額 and 合計額 below 0 by nine digits.
+    d.companyNumbers[2] = 1;
+    d.capitalCells[16] = -987654321;
 }
 
 // The municipal return: 均等割 of 50,000, 130,000 and 3,000,000 yen, amounts still due in each band (one below 0),
@@ -139,9 +148,15 @@ Variant municipal(double perCapita, double perCapitaPaid, double due, const char
 }
 
 void municipalLargestCapital(PrintData &d) {
-    // Ten digits of capital, placed by their own width.
+    // Ten digits of capital, of its reserves and of their sum, each placed by its own width.
     municipal(50000, 25000, 98765, "普通預金", 1234500)(d);
-    d.companyNumbers[2] = 2147483647;
+    d.companyNumbers[2] = 1147483647;
+    d.capitalCells[16] = 1000000000;
+}
+
+void municipalReservesBelowZero(PrintData &d) {
+    municipal(130000, 65000, 987654, "当座預金", 0)(d);
+    d.capitalCells[16] = -987654321;
 }
 
 void lossCarriedForward(PrintData &d) {
@@ -213,12 +228,12 @@ const std::vector<PictureCase> &pictureCases() {
          {municipal(50000, 25000, 98765, "普通預金", 1234500), municipal(130000, 65000, 987654, "当座預金", 0),
           municipal(50000, 0, 9876543, "普通預金", 987654321), municipal(130000, 0, 98765432, "当座預金", 1234500),
           municipal(3000000, 0, 98765, "普通預金", 0), municipal(50000, 1050000, 98765, "普通預金", 0),
-          municipalLargestCapital}},
+          municipalLargestCapital, municipalReservesBelowZero}},
         {"市民税入力用",
          {municipal(50000, 25000, 98765, "普通預金", 1234500), municipal(130000, 65000, 987654, "当座預金", 0),
           municipal(50000, 0, 9876543, "普通預金", 987654321), municipal(130000, 0, 98765432, "当座預金", 1234500),
           municipal(3000000, 0, 98765, "普通預金", 0), municipal(50000, 1050000, 98765, "普通預金", 0),
-          municipalLargestCapital}},
+          municipalLargestCapital, municipalReservesBelowZero}},
         {"税務代理権限書", {nothingMore}},
     };
     return cases;

@@ -41,6 +41,7 @@ protected:
         n[3] = 19, n[4] = 4, n[5] = 1;
         n[6] = 20, n[7] = 3, n[8] = 31;
         data.companyTexts[2] = QStringLiteral("株式会社山田商店");
+        data.profileRead = true;
     }
     static double right(double edge, std::int64_t v) {
         return edge - textWidthMm(printFont(fontname::mincho, 11), QString::number(v));
@@ -133,11 +134,24 @@ TEST_F(InterestLevyPages, ByPrefectureStatementFillsTheRowOfTheCompanysPrefectur
 
 // An address whose prefecture cannot be read leaves every row empty and prints the total alone, and the page says
 // so, by its name, once the action that printed it ends: once however often it printed the page.
+// The rows left empty are said once a report, and only of a company whose profile was read: one that could not be
+// read was said by the load, and its empty address is not the company's.
 TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrintsTheTotalAlone) {
     data.prefTaxValues[4] = 5'000;
-    for (const char16_t *address : {u"中区三の丸三丁目１番２号", u""}) {
+    const struct {
+        const char16_t *address;
+        bool profileRead;
+        const char16_t *note; // what the box says of the address; nullptr where there is no box
+    } cases[] = {
+        {u"中区三の丸三丁目１番２号", true, u"利子の愛知県：納税地「中区三の丸三丁目１番２号」から都道府県を読み取れないため、"},
+        {u"", true, u"利子の愛知県：納税地がないため、"},
+        {u"", false, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.address).toStdString() + (c.profileRead ? " read" : " not read"));
         svc.boxes.clear();
-        data.companyTexts[3] = QString::fromUtf16(address);
+        data.companyTexts[3] = QString::fromUtf16(c.address);
+        data.profileRead = c.profileRead;
         PrintJobLog job;
         reportingPrintFailures([&] {
             for (int copy = 0; copy < 2; ++copy)
@@ -149,9 +163,13 @@ TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrin
                                     {right(181, 5'000), 269, "5,000"},
                                 });
         EXPECT_EQ(items(job), want);
+        if (!c.note) {
+            EXPECT_TRUE(svc.boxes.empty());
+            continue;
+        }
         ASSERT_EQ(svc.boxes.size(), 1u);
         EXPECT_EQ(svc.boxes[0].title, QStringLiteral("印刷"));
-        EXPECT_EQ(svc.boxes[0].prompt.count(QStringLiteral("利子の愛知県：納税地")), 1);
+        EXPECT_EQ(svc.boxes[0].prompt.count(QString::fromUtf16(c.note)), 1);
         EXPECT_TRUE(svc.boxes[0].prompt.contains(QStringLiteral("第九号の二様式の都道府県の行を空けて合計だけを印刷")));
     }
 }

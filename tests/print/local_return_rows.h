@@ -41,7 +41,7 @@ inline constexpr LossPageColumn lossPageColumns[] = {
     {"控除未済欠損金額", 65, 106}, {"当期控除額", 106, 145}, {"翌期繰越額", 145, 179}};
 
 // A column of amounts between fromX and toX below the line at belowY: the amount on its 計 line totalY, and the sum
-// of the others, so a test sees that the rows add up to the 計; total is -1 when the 計 line is empty.
+// of those above it, so a test sees that the rows add up to the 計; total is -1 when the 計 line is empty.
 struct ColumnSums {
     long long rows = 0;
     long long total = -1;
@@ -49,7 +49,7 @@ struct ColumnSums {
 inline ColumnSums columnSums(const PrintJobLog &job, double fromX, double toX, double belowY, double totalY) {
     ColumnSums out;
     for (const PrintOp &t : job.texts())
-        if (t.x >= fromX && t.x < toX && t.y > belowY) {
+        if (t.x >= fromX && t.x < toX && t.y > belowY && t.y <= totalY) {
             const long long v = QString(t.text).remove(u',').toLongLong();
             if (t.y == totalY)
                 out.total = v;

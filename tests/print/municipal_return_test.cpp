@@ -135,17 +135,33 @@ TEST_F(MunicipalReturn, ATaxBelowAThousandLeavesTheBaseEmptyAndZeroLeavesBothLin
 }
 
 TEST_F(MunicipalReturn, CapitalAndTotalsMoveLeftAsTheyGrow) {
-    struct Capital {
+    // 資本の金額又は出資金額 (45), 資本積立金額 (51: 別表五（一）Ⅱ's ④) and 合計額 (57), each placed by its own figure.
+    struct Line {
         std::int32_t yen;
         double x;
     };
+    struct Capital {
+        Line capital, reserves, total;
+    };
+    const Capital cases[] = {
+        {{9'999'999, 168}, {0, 168}, {9'999'999, 168}},
+        {{10'000'000, 167}, {0, 168}, {10'000'000, 167}},
+        {{0, 168}, {0, 168}, {0, 168}},
+        {{9'999'999, 168}, {1, 168}, {10'000'000, 167}},
+        {{20'000'000, 167}, {5'000'000, 168}, {25'000'000, 167}},
+        // A reduction below 0 prints with its sign, as wide as eight digits.
+        {{9'000'000, 168}, {-1'000'000, 167}, {8'000'000, 168}},
+    };
     for (const QString &caption : {filingCopy, inputCopy})
-        for (const Capital &c : {Capital{9'999'999, 168}, {10'000'000, 167}, {0, 168}}) {
-            data.companyNumbers[2] = c.yen;
+        for (const Capital &c : cases) {
+            data.companyNumbers[2] = c.capital.yen;
+            data.capitalCells[16] = c.reserves.yen;
             const PrintJobLog job = record(caption);
-            EXPECT_EQ(row(job, 45), (Row{{c.x, fmtAmount(c.yen).toStdString()}})) << caption.toStdString() << c.yen;
-            EXPECT_EQ(row(job, 57), (Row{{c.x, fmtAmount(c.yen).toStdString()}})) << caption.toStdString() << c.yen;
+            for (const auto &[y, line] : {std::pair{45, c.capital}, {51, c.reserves}, {57, c.total}})
+                EXPECT_EQ(row(job, y), (Row{{line.x, fmtAmount(line.yen).toStdString()}}))
+                    << caption.toStdString() << " y " << y << " " << c.capital.yen << " + " << c.reserves.yen;
         }
+    data.capitalCells[16] = 0;
 
     struct Totals {
         double due;

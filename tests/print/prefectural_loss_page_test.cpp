@@ -135,11 +135,20 @@ TEST_F(PrefecturalLoss, EveryYearOfTheRecordHasItsRowAndTheRowsAddUpToTheTotals)
     EXPECT_EQ(row(job, 110, 106, 145), QStringLiteral("600,000")) << "6年前 当期控除額";
     EXPECT_EQ(row(job, 126, 145, 179), QStringLiteral("150,000")) << "5年前 翌期繰越額";
 
-    // A loss seven back fills form row 1, whose 翌期繰越額 the form crosses out.
-    k[33] = 50000, k[35] = 50000, k[15] = 1300000, k[16] = 750000;
+    // A loss seven back, of the year from 平成12.4.1, is past its five years: neither its row nor its amount.
+    k[33] = 50000;
+    const PrintJobLog lapsed = recordPage(caption, data, state);
+    EXPECT_EQ(dateLine(lapsed, 44), QString());
+    EXPECT_EQ(row(lapsed, 47, 65, 190), QString());
+    expectLossColumnsAddUp(lapsed, {1250000, 700000, 550000});
+
+    // A year later the loss seven back, of the year from 平成13.4.1, is within its seven: it fills form row 1,
+    // whose 翌期繰越額 the form crosses out.
+    period(20, 4, 1, 21, 3, 31);
+    k[35] = 50000, k[15] = 1300000, k[16] = 750000;
     const PrintJobLog seven = recordPage(caption, data, state);
-    EXPECT_EQ(dateLine(seven, 44), QStringLiteral("1241"));
-    EXPECT_EQ(dateLine(seven, 51), QStringLiteral("13331"));
+    EXPECT_EQ(dateLine(seven, 44), QStringLiteral("1341"));
+    EXPECT_EQ(dateLine(seven, 51), QStringLiteral("14331"));
     EXPECT_EQ(row(seven, 47, 65, 106), QStringLiteral("50,000"));
     EXPECT_EQ(row(seven, 46, 106, 190), QStringLiteral("50,000"));
 }

@@ -230,8 +230,9 @@ TEST_F(PrefecturalReturn, AccountTypeAndAddresseeFollowTheirTextsExactly) {
 
 TEST_F(PrefecturalReturn, ThePrefecturalColumnAndTheCapitalLandInTheirBoxes) {
     const PrintJobLog job = record();
-    // The capital twice, box 1 at x 162.
+    // The capital and 合計額, box 1 at x 162; no capital part, so 資本積立金額 stays empty.
     EXPECT_EQ(column(job, 33), "10000000");
+    EXPECT_EQ(column(job, 39), "");
     EXPECT_EQ(column(job, 45), "10000000");
     EXPECT_DOUBLE_EQ(xOf(job, " 1", 33), 162 + 2.5);
     struct Want {
@@ -266,21 +267,21 @@ TEST_F(PrefecturalReturn, ThePrefecturalColumnAndTheCapitalLandInTheirBoxes) {
     EXPECT_TRUE(job.textsEqual(QStringLiteral("▲")).empty());
 }
 
-// 期末現在の資本金等の額 and its 合計額: the capital with 別表五（一）Ⅱ's 差引合計額 as the year closes it (④), not as
-// it opened (①).
-TEST_F(PrefecturalReturn, CapitalAmountsAreTheCapitalWithTheCapitalPartAtTheYearsEnd) {
+// 期末現在の資本金等の額 in three lines: the capital alone, 資本積立金額 as 別表五（一）Ⅱ's 差引合計額 closes the year
+// (④, not ① as it opened; marked where a reduction takes it below 0), and 合計額 their sum.
+TEST_F(PrefecturalReturn, CapitalBlockPrintsTheCapitalThePartAtTheYearsEndAndTheirSum) {
     struct Case {
         const char *what;
         std::int32_t capital, opening, closing; // the capital part's 差引合計額 ① and ④
-        const char *digits;
+        const char *capitalDigits, *reserveDigits, *totalDigits;
     };
     const Case cases[] = {
-        {"no capital part", 10000000, 0, 0, "10000000"},
-        {"a reserve added in the year", 20000000, 0, 5000000, "25000000"},
-        {"a reserve drawn in the year", 20000000, 9000000, 5000000, "25000000"},
-        {"a part below zero", 10000000, 0, -2000000, "8000000"},
+        {"no capital part", 10000000, 0, 0, "10000000", "", "10000000"},
+        {"a reserve added in the year", 20000000, 0, 5000000, "20000000", "5000000", "25000000"},
+        {"a reserve drawn in the year", 20000000, 9000000, 5000000, "20000000", "5000000", "25000000"},
+        {"a part below zero", 10000000, 0, -2000000, "10000000", "▲2000000", "8000000"},
         // The billions take the box left of box 1.
-        {"past nine boxes", 900000000, 0, 200000000, "1100000000"},
+        {"past nine boxes", 900000000, 0, 200000000, "900000000", "200000000", "1100000000"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -288,8 +289,9 @@ TEST_F(PrefecturalReturn, CapitalAmountsAreTheCapitalWithTheCapitalPartAtTheYear
         data.capitalCells[13] = c.opening;
         data.capitalCells[16] = c.closing;
         const PrintJobLog job = record();
-        EXPECT_EQ(column(job, 33), QString::fromUtf8(c.digits));
-        EXPECT_EQ(column(job, 45), QString::fromUtf8(c.digits));
+        EXPECT_EQ(column(job, 33), QString::fromUtf8(c.capitalDigits));
+        EXPECT_EQ(column(job, 39), QString::fromUtf8(c.reserveDigits));
+        EXPECT_EQ(column(job, 45), QString::fromUtf8(c.totalDigits));
     }
 }
 

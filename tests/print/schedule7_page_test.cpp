@@ -92,7 +92,8 @@ TEST_F(PrintedSchedule7, AnEarlierYearOutOfRangeFailsThePage) {
 }
 
 TEST_F(PrintedSchedule7, AmountsStandRightAlignedInTheirRowsAndColumns) {
-    setCompany(data, QStringLiteral("株式会社テスト"), {16, 4, 1, 17, 3, 31});
+    // From 平成20.4.1 the loss of every earlier year is still within its life, so every row prints.
+    setCompany(data, QStringLiteral("株式会社テスト"), {20, 4, 1, 21, 3, 31});
     auto &a = data.sched7Amounts;
     // Distinct amounts, so every one is found at its own place.
     for (int e : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 32, 33, 34, 35, 36, 37})
@@ -195,7 +196,7 @@ TEST_F(PrintedSchedule7, CaptionsReadAsTheFormReads) {
 }
 
 TEST_F(PrintedSchedule7, NoCaptionOrFigureTouchesARule) {
-    setCompany(data, QStringLiteral("株式会社山田商店"), {19, 4, 1, 20, 3, 31});
+    setCompany(data, QStringLiteral("株式会社山田商店"), {20, 4, 1, 21, 3, 31}); // every earlier year within its life
     for (int e : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 20, 23, 32, 33, 34, 35, 36, 37})
         data.sched7Amounts[e] = 9876543; // seven digits, the widest an amount of these companies gets
     EXPECT_EQ(textsOnRules(recordPage(caption, data, state)), QStringList());

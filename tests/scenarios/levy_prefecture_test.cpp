@@ -12,6 +12,7 @@
 #include "print/fonts.h"
 #include "print/recording_printer.h"
 #include "tests/print/local_return_rows.h"
+#include "tests/scenarios/damage.h"
 #include "tests/scenarios/interest_levy.h"
 #include "tests/scenarios/registration.h"
 #include "tests/support/fixture.h"
@@ -98,6 +99,28 @@ TEST_F(LevyPrefecture, AnAddressWithoutItsPrefectureLeavesTheRowsEmptyAndSaysSoO
                              "利子の愛知県：納税地「中区三の丸三丁目１番２号」から都道府県を読み取れないため、"
                              "第九号の二様式の都道府県の行を空けて合計だけを印刷しました。"
                              "納税地を都道府県名から登録してください。"));
+}
+
+// A company whose profile cannot be read: the load says so once, and the pages printed afterwards, every one of
+// them, say nothing of an address the load never read.
+TEST_F(LevyPrefecture, AProfileThatCannotBeReadIsSaidOnceAndNoPageCallsItsAddressMissing) {
+    printLevyCompany(1, QStringLiteral("静岡県静岡市葵区追手町９番６号"));
+    svc.boxes.clear();
+    damage(profilePath(1), Damage::truncated);
+    click(form1().Command18); // 印刷
+    Form12 &f = form12();
+    PrintRecorder recorder;
+    for (Button *b : {&f.Command12, &f.Command4, &f.Command22, &f.Command23, &f.Command7, &f.Command8, &f.Command14,
+                      &f.Command13, &f.Command3, &f.Command2, &f.Command10, &f.Command16, &f.Command9, &f.Command11,
+                      &f.Command26, &f.Command25, &f.Command27, &f.Command30, &f.Command31})
+        click(*b);
+    EXPECT_FALSE(recorder.jobs.empty());
+    int naming = 0;
+    for (const ShownBox &b : svc.boxes) {
+        naming += b.prompt.contains(profilePath(1)) ? 1 : 0;
+        EXPECT_FALSE(b.prompt.contains(QStringLiteral("納税地"))) << b.prompt.toStdString();
+    }
+    EXPECT_EQ(naming, 1);
 }
 
 } // namespace

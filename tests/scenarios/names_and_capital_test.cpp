@@ -1,5 +1,5 @@
 // What the filer gave, through the windows onto the printed pages: 別表五（二）'s other-tax rows under the names typed
-// for them in 別表五（二）の２, and 第六号様式's 期末現在の資本金等の額 with the capital part of 別表五（一）Ⅱ.
+// for them in 別表五（二）の２, and both local returns' 期末現在の資本金等の額 with the capital part of 別表五（一）Ⅱ.
 //
 // Rates of the "とりあえず１８万円" preset; each company is registered with its capital through "百万".
 
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <vector>
 
 namespace hz::test {
 namespace {
@@ -104,37 +105,59 @@ TEST_F(NamesAndCapital, OtherTaxRowsPrintUnderTheNamesTypedForThem) {
     }
 }
 
-// 第六号様式's 期末現在の資本金等の額 and its 合計額: the registered capital with 別表五（一）Ⅱ's 差引合計額 ④ as the
-// capital window computed it; 別表五（一）'s page prints the same ④. A company that never kept the capital part
-// prints its capital alone, whatever the capital window showed for the company before.
-TEST_F(NamesAndCapital, CapitalReserveCountsInThePrefecturalReturnsCapital) {
+// 期末現在の資本金等の額 of both local returns, line by line as the forms read it: 資本の金額又は出資金額 the
+// registered capital, 資本積立金額 別表五（一）Ⅱ's 差引合計額 ④ as the capital window computed it (別表五（一）'s page
+// prints the same ④), 合計額 the two together. 第二十号様式 and its input copy place each figure by its own width.
+// A company that never kept the capital part prints its capital alone, whatever the capital window showed before.
+TEST_F(NamesAndCapital, BothLocalReturnsPrintTheCapitalItsReservesAndTheirSumEachOnItsLine) {
+    struct Typed {
+        TextBox Form11::*box;
+        const char *text;
+    };
     struct Case {
         const char *what;
         std::int32_t code;
         std::int32_t capitalMillions;
-        const char *reserveAtStart; // 資本準備金 ①, nullptr where the capital window is never opened
-        const char *reserveAdded;   // ③
-        const char *capitalPart;    // ④ of 差引合計額 on 別表五（一）, as printed
-        const char *printed;        // 資本金等の額, digit by digit
+        std::vector<Typed> capitalWindow; // typed into "資本積立", then 計算実行; none where it is never opened
+        const char *capitalPart;          // ④ of 差引合計額 on 別表五（一）, as printed
+        std::array<const char *, 3> digits;   // 第六号様式's three lines, digit by digit
+        std::array<const char *, 3> municipal; // 第二十号様式's three lines
+        std::array<double, 3> municipalX;
     };
     const Case cases[] = {
-        // 20,000,000 + (4,000,000 − 0 + 1,000,000) = 25,000,000.
-        {"a capital reserve", 3, 20, "4,000,000", "1,000,000", "5,000,000", "25000000"},
-        {"no capital part", 4, 30, nullptr, nullptr, "", "30000000"},
+        // 資本準備金 4,000,000 − 0 + 1,000,000 = 5,000,000 beside a capital of 20,000,000.
+        {"a capital reserve", 3, 20, {{&Form11::Text2, "4,000,000"}, {&Form11::Text4, "1,000,000"}}, "5,000,000",
+         {"20000000", "5000000", "25000000"}, {"20,000,000", "5,000,000", "25,000,000"}, {167, 168, 167}},
+        {"no capital part", 4, 30, {}, "", {"30000000", "", "30000000"}, {"30,000,000", "", "30,000,000"},
+         {167, 0, 167}},
+        // A row the filer names, raised by 6,000,000 during the year: the sum reaches eight digits.
+        {"a named row raised in the year", 6, 5, {{&Form11::Text8, "その他資本剰余金"}, {&Form11::Text11, "6,000,000"}},
+         "6,000,000", {"5000000", "6000000", "11000000"}, {"5,000,000", "6,000,000", "11,000,000"}, {168, 168, 167}},
     };
+    constexpr std::array<double, 3> prefecturalY = {33, 39, 45};
+    constexpr std::array<double, 3> municipalY = {45, 51, 57};
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         registerSampleCompany(c.code, QStringLiteral("株式会社資本%1").arg(c.code),
                               QStringLiteral("カブシキガイシャシホン"), c.capitalMillions, 4);
-        if (c.reserveAtStart) {
+        if (!c.capitalWindow.empty()) {
             click(form1().Command15); // 資本積立
-            typeInto(form11().Text2, QString::fromUtf8(c.reserveAtStart));
-            typeInto(form11().Text4, QString::fromUtf8(c.reserveAdded));
+            for (const Typed &t : c.capitalWindow)
+                typeInto(form11().*t.box, QString::fromUtf8(t.text));
             click(form11().Command1); // 計算実行
         }
         const PrintJobLog prefectural = printedPage(&Form12::Command3);
-        EXPECT_EQ(row(prefectural, 33, 150, 186), QString::fromUtf8(c.printed)); // 資本金等の額
-        EXPECT_EQ(row(prefectural, 45, 150, 186), QString::fromUtf8(c.printed)); // 合計額
+        const PrintJobLog municipal = printedPage(&Form12::Command9);
+        const PrintJobLog inputCopy = printedPage(&Form12::Command11);
+        for (std::size_t k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_EQ(row(prefectural, prefecturalY[k], 150, 186), QString::fromUtf8(c.digits[k]));
+            for (const PrintJobLog *job : {&municipal, &inputCopy}) {
+                EXPECT_EQ(row(*job, municipalY[k], 150, 200), QString::fromUtf8(c.municipal[k]));
+                if (*c.municipal[k])
+                    EXPECT_EQ(xOf(*job, QString::fromUtf8(c.municipal[k]), municipalY[k]), c.municipalX[k]);
+            }
+        }
 
         // 別表五（一）'s 差引合計額, column ④, from x 142 on its line at 277.
         const PrintJobLog schedule5_1 = printedPage(&Form12::Command23);

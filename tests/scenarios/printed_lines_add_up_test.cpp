@@ -1,7 +1,7 @@
 // A filer's pages as the tax office reads them: figures typed through the menu's windows, printed through the
 // print window, and each printed line checked against a hand computation and against 別表一's record: 別表六's
-// dividends and ratios, 別表十五's limit after the bulk input was opened, 第二十号様式's per-capita levy and
-// 別表九's oldest losses.
+// dividends and ratios, 別表十五's limit after the bulk input was opened, 第二十号様式's per-capita levy, and
+// 別表七's and 別表九's oldest losses.
 //
 // Rates of the "とりあえず１８万円" preset; the business year is 平成19.4.1 to 20.3.31 (10%否認).
 
@@ -224,6 +224,45 @@ TEST_F(PrintedLines, Schedule9PrintsTheLossSixYearsBackInItsRowAndItsRowsAddUp) 
     readSchedule7(kCode, s7);
     EXPECT_EQ(s7[s7::deductedTotal], 800000);
     EXPECT_EQ(schedule1().A(1), 0) << "別表一's 所得金額 after the losses";
+    EXPECT_EQ(shown(), std::vector<std::string>{});
+}
+
+// A loss of the year from 平成12.4.1, seven years back and past its five, typed into 別表七 beside one of last year:
+// profit 200,000 takes 200,000 of last year's loss alone. Neither 別表七 nor 別表九 prints the lapsed loss as still
+// to deduct, so every printed column adds up to its 計; the record keeps it as typed.
+TEST_F(PrintedLines, ALossPastItsLifePrintsNoOutstandingAmountSoTheLossColumnsAddUp) {
+    registerSampleCompany(kCode, kName, kKana, 10, 9);
+    click(form1().Command8); // 別表六外: 別表七
+    typeInto(form8().schedule7Box(schedule7Rows[0].outstanding), QStringLiteral("1,000,000")); // 期首前７年前
+    typeInto(form8().schedule7Box(schedule7Rows[6].outstanding), QStringLiteral("600,000"));   // 期首前１年前
+    click(form8().Command2);
+    typeProfit(QStringLiteral("200,000"));
+
+    // 別表七: the amounts of the seven years' rows stand from y 40 to 130, their 計 at 140.
+    const PrintJobLog schedule7 = printedPage(&Form12::Command14);
+    EXPECT_TRUE(schedule7.textsEqual(QStringLiteral("1,000,000")).empty());
+    const struct {
+        const char *name;
+        double fromX, toX;
+        long long total;
+    } columns[] = {{"控除未済欠損金額", 87, 122, 600000}, {"当期控除額", 122, 157, 200000}, {"翌期繰越額", 157, 192, 400000}};
+    for (const auto &c : columns) {
+        const ColumnSums sums = columnSums(schedule7, c.fromX, c.toX, 39, 140);
+        EXPECT_EQ(sums.total, c.total) << c.name << " 計";
+        EXPECT_EQ(sums.rows, c.total) << c.name << " rows";
+    }
+
+    // 別表九: the lapsed year has no row; 計 of 控除未済欠損金額 is this year's loss (none) and last year's.
+    const PrintJobLog schedule9 = printedPage(&Form12::Command2);
+    EXPECT_TRUE(schedule9.textsEqual(QStringLiteral("1,000,000")).empty());
+    EXPECT_EQ(row(schedule9, 44, 25, 65), QString()) << "no 平成12.4.1 から";
+    expectLossColumnsAddUp(schedule9, {600000, 200000, 400000});
+
+    Schedule7Items s7{};
+    readSchedule7(kCode, s7);
+    EXPECT_EQ(s7[schedule7Rows[0].outstanding], 1000000) << "the record keeps the loss as typed";
+    EXPECT_EQ(s7[s7::outstandingTotal], 600000);
+    EXPECT_EQ(s7[s7::carriedTotal], 400000);
     EXPECT_EQ(shown(), std::vector<std::string>{});
 }
 

@@ -308,7 +308,7 @@ TEST_F(Season, EveryPageAndEverySetPrintsToItsOwnFileWithTheCompanysFigures) {
     printed << QStringList{"別表二", "別表四", "別五（一）", "別五（二）", "別表六", "別表七", "別表十五"};
     click(f.Command30); // 県税一括印刷
     printed << QStringList{"法人県民税", "県税の欠損金", "利子割控除", "利子の愛知県", "法人県民税"};
-    click(f.Command31); // 市民税税一括印刷
+    click(f.Command31); // 市民税一括印刷
     printed << QStringList{"法人市民税", "市民税入力用", "法人市民税"};
     EXPECT_EQ(shown(), std::vector<std::string>{});
 

@@ -40,6 +40,10 @@ protected:
     }
 };
 
+TEST_F(Schedule4Window, LineThirtySixReadsAsTheFormNamesIt) {
+    EXPECT_EQ(form5().Text109.text(), QStringLiteral("欠損金の繰戻"));
+}
+
 TEST_F(Schedule4Window, ComputeFillsTheFormSavesAndPushesIntoSchedule1) {
     Form5 &f = form5();
     snapshot(f, QStringLiteral("form5_empty"));

@@ -216,6 +216,15 @@ protected:
     }
 };
 
+// The rows of taxes read as the law names them: 損金算入, 損金不算入.
+TEST_F(BulkInput, TheTaxRowsReadAsTheLawNamesThem) {
+    Form14 &f = form14();
+    const std::pair<TextBox *, const char *> captions[] = {
+        {&f.Text18, "損金算入のその他"}, {&f.Text19, "損金不算入の所得税"}, {&f.Text20, "損金不算入のその他"}};
+    for (const auto &[box, caption] : captions)
+        EXPECT_EQ(box->text(), QString::fromUtf8(caption)) << box->name().toStdString();
+}
+
 TEST_F(BulkInput, OpeningShowsTheSavedFiguresAndWritesNothingElsewhereAndApplyingKeepsTheSchedulesSplits) {
     save(7, yamada());
     const auto saved = recordBytes(7);
@@ -583,7 +592,7 @@ TEST_F(BulkInput, TheQuestionComesBeforeAnythingIsWrittenAndNoLeavesEverythingAs
         const auto before = recordBytes(7);
         typeInto(form14().Text2, QStringLiteral("3,000,000")); // 当期利益
         typeInto(form14().Text15, QStringLiteral("600,000"));  // 中間法人税
-        typeInto(form14().Text36, QStringLiteral("999"));      // 損金不参入の所得税, which the compute replaces
+        typeInto(form14().Text36, QStringLiteral("999"));      // 損金不算入の所得税, which the compute replaces
         svc.answer(answer);
         click(form14().Command1);
 
