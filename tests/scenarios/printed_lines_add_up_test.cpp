@@ -45,6 +45,18 @@ protected:
         click(form5().Command4);
     }
 
+    // The company registered, its earlier losses typed into 別表七 (the row of schedule7Rows, oldest first, and the
+    // amount) and computed, then the year's profit.
+    static void lossesAndProfit(std::initializer_list<std::pair<std::size_t, const char *>> losses,
+                                const QString &profit) {
+        registerSampleCompany(kCode, kName, kKana, 10, 9);
+        click(form1().Command8); // 別表六外: 別表七
+        for (const auto &[row, amount] : losses)
+            typeInto(form8().schedule7Box(schedule7Rows[row].outstanding), QString::fromUtf8(amount));
+        click(form8().Command2);
+        typeProfit(profit);
+    }
+
     static Schedule1Record schedule1(std::int32_t code = kCode) {
         Schedule1Record r;
         readSchedule1(code, r);
@@ -207,12 +219,7 @@ TEST_F(PrintedLines, TheMunicipalReturnPrintsAnyPerCapitaLevySoItsLinesAddUp) {
 // then the loss of the year before. Profit 800,000 takes 600,000 and 200,000 of them; every year has its row, and
 // each column's rows add up to its 計.
 TEST_F(PrintedLines, Schedule9PrintsTheLossSixYearsBackInItsRowAndItsRowsAddUp) {
-    registerSampleCompany(kCode, kName, kKana, 10, 9);
-    click(form1().Command8); // 別表六外: 別表七
-    typeInto(form8().schedule7Box(schedule7Rows[1].outstanding), QStringLiteral("600,000")); // 期首前６年前
-    typeInto(form8().schedule7Box(schedule7Rows[6].outstanding), QStringLiteral("400,000")); // 期首前１年前
-    click(form8().Command2);
-    typeProfit(QStringLiteral("800,000"));
+    lossesAndProfit({{1, "600,000"}, {6, "400,000"}}, QStringLiteral("800,000")); // 期首前６年前, 期首前１年前
 
     const PrintJobLog job = printedPage(&Form12::Command2);
     EXPECT_EQ(row(job, 106, 25, 65), QStringLiteral("1341")) << "平成13.4.1 から";
@@ -231,12 +238,7 @@ TEST_F(PrintedLines, Schedule9PrintsTheLossSixYearsBackInItsRowAndItsRowsAddUp) 
 // profit 200,000 takes 200,000 of last year's loss alone. Neither 別表七 nor 別表九 prints the lapsed loss as still
 // to deduct, so every printed column adds up to its 計; the record keeps it as typed.
 TEST_F(PrintedLines, ALossPastItsLifePrintsNoOutstandingAmountSoTheLossColumnsAddUp) {
-    registerSampleCompany(kCode, kName, kKana, 10, 9);
-    click(form1().Command8); // 別表六外: 別表七
-    typeInto(form8().schedule7Box(schedule7Rows[0].outstanding), QStringLiteral("1,000,000")); // 期首前７年前
-    typeInto(form8().schedule7Box(schedule7Rows[6].outstanding), QStringLiteral("600,000"));   // 期首前１年前
-    click(form8().Command2);
-    typeProfit(QStringLiteral("200,000"));
+    lossesAndProfit({{0, "1,000,000"}, {6, "600,000"}}, QStringLiteral("200,000")); // 期首前７年前, 期首前１年前
 
     // 別表七: the amounts of the seven years' rows stand from y 40 to 130, their 計 at 140.
     const PrintJobLog schedule7 = printedPage(&Form12::Command14);
