@@ -367,8 +367,10 @@ void Form3::Command8_Click() {
     }
     if (readTaxRatesOrSay(rates, &hold) != RecordRead::read)
         return;
+    // Read as the interim figures and 別表五（二） read it, so that an action parses the record once.
     Schedule1Record rec;
-    if (hold.load(schedule1Path(companyCode), kTitle, [&] { readSchedule1(companyCode, rec); }) != RecordRead::read)
+    if (hold.load(schedule1Path(companyCode), kTitle,
+                  [&] { readParsed(schedule1Path(companyCode), rec, readSchedule1At); }) != RecordRead::read)
         return; // a new company starts empty; one whose record cannot be read holds zeroes and saves nothing
     working = rec;
 

@@ -246,9 +246,11 @@ void Form13::Command19_Click() {
         if (TextBox *b = cellBox(k))
             b->setText(QString());
 
+    // Read as 別表一's interim figures read it, so that an action parses the record once.
     Schedule5_2Part2Record rec;
-    if (hold.load(schedule5_2Part2Path(code), kTitle, [&] { rec = readSchedule5_2Part2File(code); }) !=
-        RecordRead::read) {
+    if (hold.load(schedule5_2Part2Path(code), kTitle, [&] {
+            rec = readParsed(schedule5_2Part2Path(code), readSchedule5_2Part2FileAt);
+        }) != RecordRead::read) {
         // No record for this company, or one that cannot be read: the previous company's figures and row names
         // must not enter this one's sums, totals or record.
         for (int k = 1; k <= 70; ++k)

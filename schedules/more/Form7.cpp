@@ -291,8 +291,10 @@ void Form7::Command20_Click() {
     TaxRateTable rates;
     if (readTaxRatesOrSay(rates, &hold) != RecordRead::read)
         return;
+    // Read as 別表一's interim figures read it, so that an action parses the record once.
     Schedule5_2Cells saved{};
-    const RecordRead own = hold.load(schedule5_2Path(code), kTitle, [&] { saved = readSchedule5_2File(code); });
+    const RecordRead own = hold.load(schedule5_2Path(code), kTitle,
+                                     [&] { saved = readParsed(schedule5_2Path(code), readSchedule5_2FileAt); });
     if (own == RecordRead::unreadable)
         return;
     if (own == RecordRead::read)
