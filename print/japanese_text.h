@@ -8,7 +8,8 @@
 // come first (text_parts.h: a company's legal form and the rest of its name, an address's units), read from its
 // characters and from lists; ICU's dictionary finds the words inside what they leave and its strict line rules say
 // where a line may not end or begin; rules of our own keep whole what the dictionary splits (a number with its 第 and
-// counter, a word of one character, a stretch of kana it does not know).
+// counter, a word of one character, a stretch of kana it does not know), and a list of the loanwords company names are
+// made of reads a run of katakana it splits wrongly.
 namespace hz {
 
 // How good a place between s[k - 1] and s[k] is to break a text into two lines, worst first.
@@ -20,7 +21,8 @@ enum class BreakPlace {
                 // form), before a word of one character that joins the word before it, before a form in the middle
                 // of a name
     InsideWord, // where a line may break, inside a word
-    Katakana,   // between two words of a katakana run, each of three characters or more
+    Katakana,   // between two words of a katakana run: the listed loanwords that make it up whole, else the
+                // dictionary's words of three characters or more
     Words,      // between two words; between a town and its 丁目, a Kyoto street and its crossing
     Parts,      // between the parts of what the text names: after a legal form that begins a company's name or
                 // before one that ends it, after one in the middle before a branch; between an address's

@@ -1,6 +1,8 @@
 #include "print/fonts.h"
 #include "print/japanese_text.h"
+#include "print/loanwords.h"
 #include "print/pages.h"
+#include "print/text_parts.h"
 #include "tests/print/page_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
@@ -8,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 namespace hz::test {
@@ -87,14 +90,51 @@ TEST(BreakPlaces, WordsAReaderReadsAsOneStayWhole) {
         {"one-character words", u"代表|取締役の|配偶者の父|（義父）"},
         // Between the words of a katakana run that the dictionary knows, three characters or more each.
         {"katakana names", u"株式会社‖ヤマダ/デンキ/コンサルティング/サービス"},
-        {"katakana names", u"コンサルティング/パートナーズジャパン"},
+        {"katakana names", u"コンサルティング/パートナーズ/ジャパン"},
         {"katakana names", u"パナソニック/ホールディングス"},
         {"katakana names", u"ファーストリテイリング"},
         {"katakana names", u"ヒガシニホンソウゴウフドウサンコンサルティング"},
-        {"katakana names", u"大阪|梅田|ツインタワーズ・|サウス|３５階"},
+        {"katakana names", u"大阪|梅田|ツインタワーズ・|サウス|３５階|総務部"},
         {"letters", u"Class-A |ｶﾌﾞｼｷ"},
     };
     expectMarked(cases);
+}
+
+// A katakana run the listed loanwords make up whole breaks between them, whatever words the dictionary finds in it:
+// read in the fewest words, the first of them the longest where two ways have as few. A run they cannot read whole
+// keeps the dictionary's words (ヤマダ/デンキ above).
+TEST(BreakPlaces, AKatakanaRunOfListedLoanwordsBreaksBetweenThem) {
+    const MarkedText cases[] = {
+        {"a third word across two", u"株式会社‖アーツ/インテリア/デザイン/ワークス"},
+        {"a third word across two", u"株式会社‖エンジニアリング/コンサルタンツ/インターナショナル"},
+        {"a third word across two", u"株式会社‖テクノ/ソリューションズ/インテグレーション"},
+        {"a third word across two", u"株式会社‖マテリアルズ/インターナショナル/ジャパン"},
+        {"no boundary found", u"株式会社‖スポーツ/インストラクターズ/アカデミー"},
+        {"a word ending in ー, a form after", u"インダストリー/パートナーズ‖株式会社"},
+        {"a word ending in ー, a form after", u"ファクトリー/オートメーション/システムズ‖合同会社"},
+        {"before a branch", u"グローバル/ネットワーク株式会社‖大阪|支店"},
+        {"fewest words", u"株式会社‖ネットワークス"},
+        {"fewest words", u"ワールドワイド/ネットワーク"},
+        {"the longer first word", u"アドバンスド/リンク"},
+        {"in an address", u"大阪府‖大阪市‖北区‖梅田|一丁目‖１３番１号‖梅田|ビジネス/センター"},
+    };
+    expectMarked(cases);
+}
+
+// Every listed loanword is a katakana word a line may begin with, of three characters or more, listed once: read
+// twice over, it breaks between the two and nowhere else.
+TEST(BreakPlaces, EveryListedLoanwordIsAWordALineMayBeginWith) {
+    std::set<std::u16string_view> seen;
+    for (const std::u16string_view w : companyLoanwords()) {
+        const QString word = QString::fromUtf16(w.data(), qsizetype(w.size()));
+        SCOPED_TRACE(word.toStdString());
+        EXPECT_TRUE(seen.insert(w).second);
+        EXPECT_GE(word.size(), 3);
+        EXPECT_TRUE(std::all_of(word.begin(), word.end(), isKatakana));
+        const std::vector<BreakPlace> places = breakPlaces(word + word);
+        for (qsizetype k = 1; k < 2 * word.size(); ++k)
+            EXPECT_EQ(places[std::size_t(k)] == BreakPlace::Katakana, k == word.size()) << k;
+    }
 }
 
 // Addresses as a reader reads them, whatever words the dictionary finds in them: a place whose name ends in its own
@@ -358,28 +398,65 @@ TEST_F(JapaneseTextInBoxes, ATextCutAtABlankBeginsItsNextLineAfterIt) {
     }
 }
 
+// A room of a page that prints a text the filer typed, and where the text goes in the print data.
+struct Room {
+    const char *page;
+    const char *room;
+    void (*put)(PrintData &, const QString &);
+};
+void putCompanyName(PrintData &d, const QString &s) { d.companyTexts[2] = s; }
+void putShareholderAddress(PrintData &d, const QString &s) {
+    d.sched2Texts[2] = QStringLiteral("1");
+    d.sched2Texts[3] = s;
+}
+void putShareholderName(PrintData &d, const QString &s) {
+    d.sched2Texts[2] = QStringLiteral("1");
+    d.sched2Texts[4] = s;
+}
+constexpr Room shareholderAddress{"別表二", "株主の住所", putShareholderAddress};
+constexpr Room shareholderName{"別表二", "株主の氏名", putShareholderName};
+// The narrowest rooms a company's name prints in: 別表二's shareholder's name and the 法人名 of its header, and the
+// name on 第六号様式別表九.
+constexpr Room narrowNameRooms[] = {
+    shareholderName,
+    {"別表二", "法人名", putCompanyName},
+    {"県税の欠損金", "法人名", putCompanyName},
+};
+
+// Each text, written with "|" at the places where a reader accepts its first line ending, printed in each room: whole,
+// on one line or on two broken at one of those places. Returns how many of them took two lines.
+int expectBrokenWhereMarked(std::span<const Room> rooms, std::span<const char16_t *const> texts) {
+    PageState state;
+    int broken = 0;
+    for (const Room &room : rooms)
+        for (const char16_t *t : texts) {
+            const auto [text, allowed] = unmarked(QString::fromUtf16(t));
+            SCOPED_TRACE(std::string(room.page) + " " + room.room + ": " + text.toStdString());
+            PrintData data;
+            room.put(data, text);
+            const std::vector<PrintOp> lines =
+                printedWhole(recordPage(QString::fromUtf8(room.page), data, state), text);
+            EXPECT_FALSE(lines.empty());
+            if (lines.size() == 2) {
+                ++broken;
+                EXPECT_THAT(allowed, testing::Contains(lines[0].text.size()))
+                    << "「" << lines[0].text.toStdString() << "」/「" << lines[1].text.toStdString() << "」 at "
+                    << lines[0].size << " pt";
+            }
+        }
+    return broken;
+}
+
 // Names and addresses as filers type them, each with "|" at the places where a reader accepts its first line ending,
 // in the rooms of 別表一 (納税地, 法人名), 別表二 (the shareholder's address and name) and the pages' 法人名 header:
 // one line, or two broken at one of those places, never inside a lot number, a place name or beside a legal form.
 TEST_F(JapaneseTextInBoxes, NamesAndAddressesBreakBetweenTheirPartsInThePagesRooms) {
-    const struct {
-        const char *page;
-        const char *room;
-        void (*put)(PrintData &, const QString &);
-    } rooms[] = {
+    const Room rooms[] = {
         {"別表一", "納税地", [](PrintData &d, const QString &s) { d.companyTexts[3] = s; }},
-        {"別表一", "法人名", [](PrintData &d, const QString &s) { d.companyTexts[2] = s; }},
-        {"別表二", "株主の住所",
-         [](PrintData &d, const QString &s) {
-             d.sched2Texts[2] = QStringLiteral("1");
-             d.sched2Texts[3] = s;
-         }},
-        {"別表二", "株主の氏名",
-         [](PrintData &d, const QString &s) {
-             d.sched2Texts[2] = QStringLiteral("1");
-             d.sched2Texts[4] = s;
-         }},
-        {"別表四", "法人名", [](PrintData &d, const QString &s) { d.companyTexts[2] = s; }},
+        {"別表一", "法人名", putCompanyName},
+        shareholderAddress,
+        shareholderName,
+        {"別表四", "法人名", putCompanyName},
     };
     const char16_t *const texts[] = {
         u"有限会社|きゃっつあいどりーむ",
@@ -411,22 +488,34 @@ TEST_F(JapaneseTextInBoxes, NamesAndAddressesBreakBetweenTheirPartsInThePagesRoo
         u"医療法人財団|順和会|山王病院附属クリニック",
         u"ＡＢＣホールディングス株式会社|北海道支店",
     };
-    PageState state;
-    for (const auto &room : rooms)
-        for (const char16_t *t : texts) {
-            const auto [text, allowed] = unmarked(QString::fromUtf16(t));
-            SCOPED_TRACE(std::string(room.page) + " " + room.room + ": " + text.toStdString());
-            PrintData data;
-            room.put(data, text);
-            const std::vector<PrintOp> lines =
-                printedWhole(recordPage(QString::fromUtf8(room.page), data, state), text);
-            ASSERT_FALSE(lines.empty());
-            if (lines.size() == 2) {
-                EXPECT_THAT(allowed, testing::Contains(lines[0].text.size()))
-                    << "「" << lines[0].text.toStdString() << "」/「" << lines[1].text.toStdString() << "」 at "
-                    << lines[0].size << " pt";
-            }
-        }
+    expectBrokenWhereMarked(rooms, texts);
+}
+
+// Company names made of loanwords the dictionary reads wrongly run together (コンサルタン|ツイン|ターナショナル) or
+// not at all, with the form before or after them, of two to four words, a word that ends in ー before the next: in the
+// narrowest rooms, each line ends where a word does.
+TEST_F(JapaneseTextInBoxes, CompanyNamesOfLoanwordsBreakWhereAWordEndsInTheNarrowRooms) {
+    const char16_t *const names[] = {
+        u"株式会社|アーツ|インテリア|デザイン|ワークス",
+        u"株式会社|エンジニアリング|コンサルタンツ|インターナショナル",
+        u"株式会社|スポーツ|インストラクターズ|アカデミー",
+        u"株式会社|テクノ|ソリューションズ|インテグレーション",
+        u"株式会社|マテリアルズ|インターナショナル|ジャパン",
+        u"インダストリー|パートナーズ|株式会社",
+        u"ファクトリー|オートメーション|システムズ|合同会社",
+        u"エネルギー|マネジメント|テクノロジー|株式会社",
+        u"アセット|マネジメント|パートナーズ|株式会社",
+        u"ファイナンシャル|プランニング|センター|株式会社",
+        u"有限会社|メディカル|ロジスティクス",
+        u"株式会社|ホーム|エネルギー|サービス",
+        u"株式会社|グローバル|ネットワーク|ソリューションズ",
+        u"一般社団法人|スポーツ|アカデミー|ジャパン",
+        u"株式会社|デジタル|クリエイト|プロダクツ",
+        u"株式会社|ケミカル|インダストリーズ",
+        u"株式会社|リサーチ|インベストメント|アドバイザーズ",
+    };
+    // Each is too long for one line in each room: every setting breaks.
+    EXPECT_EQ(expectBrokenWhereMarked(narrowNameRooms, names), int(std::size(narrowNameRooms) * std::size(names)));
 }
 
 // On the pages: a company's name in 別表二's address and shareholder's columns, and 別表四's row names, the issue's
