@@ -285,4 +285,13 @@ qsizetype lastPlaceAtLeast(const std::vector<BreakPlace> &places, qsizetype k, B
     return k;
 }
 
+qsizetype readersEnd(const std::vector<BreakPlace> &places, qsizetype from, qsizetype k) {
+    if (std::size_t(k) + 1 >= places.size())
+        return k;
+    for (const BreakPlace least : {BreakPlace::Katakana, BreakPlace::InsideWord, BreakPlace::Anywhere})
+        if (const qsizetype end = lastPlaceAtLeast(places, k, least); end > from)
+            return end;
+    return k;
+}
+
 } // namespace hz

@@ -36,4 +36,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s);
 // The last place at or before k whose class is at least least; 0 where there is none.
 qsizetype lastPlaceAtLeast(const std::vector<BreakPlace> &places, qsizetype k, BreakPlace least);
 
+// Where a text cut short at k ends, its last line having begun at from: at the last place after from where a reader
+// may stop, between two words, else inside a word where a line may break (a number, a number and its counter, a lot
+// number and what the rules keep whole have no such place inside); where the line has neither, at the last place where
+// a line may break, else at k. The text's end, k = s.size(), is k.
+qsizetype readersEnd(const std::vector<BreakPlace> &places, qsizetype from, qsizetype k);
+
 } // namespace hz

@@ -384,7 +384,8 @@ TEST_F(JapaneseTextInBoxes, ATextCutToWhatFitsBreaksWhereALineMayBegin) {
     EXPECT_TRUE(text.startsWith(lines[0].text + lines[1].text));
 }
 
-// A text cut where its first line ends at a blank: the blank ends that line, and the next begins after it.
+// A text cut where its first line ends at a blank: the blank ends that line, and the next begins after it. Where its
+// last line ends at a blank, it ends with the word before it.
 TEST_F(JapaneseTextInBoxes, ATextCutAtABlankBeginsItsNextLineAfterIt) {
     for (const char16_t *b : {u" ", u"　"}) {
         const QString blank = QString::fromUtf16(b);
@@ -395,6 +396,9 @@ TEST_F(JapaneseTextInBoxes, ATextCutAtABlankBeginsItsNextLineAfterIt) {
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].text.toStdString(), (first + blank).toStdString());
         EXPECT_TRUE(lines[1].text.startsWith(u'ナ')) << lines[1].text.toStdString();
+        const std::vector<PrintOp> twice = fittedAt11((first + blank).repeated(3), {10, 10, 10 + room, 20});
+        ASSERT_EQ(twice.size(), 2u);
+        EXPECT_EQ(twice[1].text.toStdString(), (first + blank).toStdString());
     }
 }
 
@@ -516,6 +520,77 @@ TEST_F(JapaneseTextInBoxes, CompanyNamesOfLoanwordsBreakWhereAWordEndsInTheNarro
     };
     // Each is too long for one line in each room: every setting breaks.
     EXPECT_EQ(expectBrokenWhereMarked(narrowNameRooms, names), int(std::size(narrowNameRooms) * std::size(names)));
+}
+
+// What of text a page printed from its start, in one text or in two printed one after the other.
+QString printedStart(const PrintJobLog &job, const QString &text) {
+    const std::vector<PrintOp> ops = job.texts();
+    QString longest;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].text.isEmpty() || !text.startsWith(ops[i].text))
+            continue;
+        QString printed = ops[i].text;
+        if (i + 1 < ops.size() && !ops[i + 1].text.isEmpty() && text.mid(printed.size()).startsWith(ops[i + 1].text))
+            printed += ops[i + 1].text;
+        if (printed.size() > longest.size())
+            longest = printed;
+    }
+    return longest;
+}
+
+// Addresses and names too long for the narrow rooms even on two lines at 6 pt, each with "|" where a reader may stop:
+// what prints ends at one of those places, never inside a number, between a number and its counter or inside a word
+// (…ビル１ would say the first floor), and the 印刷 box names the text.
+TEST_F(JapaneseTextInBoxes, ATextCutToItsRoomEndsWhereAReaderMayStop) {
+    const struct {
+        Room room;
+        const char16_t *text;
+    } cases[] = {
+        {shareholderAddress, u"東京都|千代田区|丸の内|二丁目|７番３号|東京|ビルディング|新丸の内|センタービル|１２階"},
+        {shareholderAddress,
+         u"東京都|千代田区|丸の内|二丁目|７番３号|丸の内|センタービル|１２階|総務部|経理課|第二|分室"},
+        {shareholderAddress,
+         u"東京都|千代田区|丸の内|一丁目|９番２号|グラントウキョウ|サウスタワー|センタービル|１２階"},
+        {shareholderAddress,
+         u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|クイーンズ|タワー|Ａ|センタービル|１２階"},
+        {shareholderAddress,
+         u"北海道|札幌市|中央区|北一条西|二丁目|１番地|札幌|時計台|ビル|１０階|１００２号室|経理部"},
+        {shareholderAddress,
+         u"大阪府|大阪市|北区|梅田|一丁目|１３番１号|大阪|梅田|ツインタワーズ・|サウス|３５階|総務部"},
+        {shareholderAddress,
+         u"愛知県|名古屋市|中区|栄|三丁目|１８番１号|ナディアパーク|ビジネス|センター|１８Ｆ|総務部"},
+        {shareholderAddress,
+         u"京都府|京都市|下京区|烏丸通|七条下る|東塩小路町|７２１番地の１|京都|駅前|ビル|３階|総務部"},
+        {shareholderAddress, u"東京都|港区|六本木|６-１０-１|六本木|ヒルズ|森タワー|２３階|サテライト|オフィス|総務部"},
+        {shareholderAddress,
+         u"福岡県|福岡市|博多区|博多駅前|二丁目|１番１号|福岡|朝日|ビル|１２階|１２０５号室|総務部"},
+        {shareholderAddress, u"埼玉県|さいたま市|大宮区|桜木町|一丁目|７番５号|ソニック|シティ|ビル|２１階|２１０８号"},
+        {shareholderAddress, u"沖縄県|島尻郡|南風原町|字兼城|５５５番地|南風原|ビジネス|センタービル|１２階|総務部"},
+        {shareholderAddress,
+         u"長野県|北佐久郡|軽井沢町|大字軽井沢|１３２３番地|軽井沢|リゾート|センタービル|３階|総務部"},
+        {shareholderName, u"株式会社|エンジニアリング|コンサルタンツ|インターナショナル|ホールディングス|ジャパン"},
+        {narrowNameRooms[1],
+         u"株式会社|スポーツ|インストラクターズ|アカデミー|インターナショナル|ジャパン|グループ|ホールディングス"},
+        {narrowNameRooms[2],
+         u"株式会社|テクノ|ソリューションズ|インテグレーション|グローバル|ネットワーク|サービス|センター"},
+    };
+    PageState state;
+    for (const auto &c : cases) {
+        const auto [text, allowed] = unmarked(QString::fromUtf16(c.text));
+        SCOPED_TRACE(std::string(c.room.page) + " " + c.room.room + ": " + text.toStdString());
+        PrintData data;
+        c.room.put(data, text);
+        svc.boxes.clear();
+        const QString printed = printedStart(recordPage(QString::fromUtf8(c.room.page), data, state), text);
+        EXPECT_LT(printed.size(), text.size());
+        EXPECT_THAT(allowed, testing::Contains(printed.size())) << "「" << printed.toStdString() << "」";
+        EXPECT_EQ(svc.boxes.size(), 1u);
+        for (const auto &box : svc.boxes) {
+            EXPECT_EQ(box.title, QStringLiteral("印刷"));
+            EXPECT_TRUE(box.prompt.contains(QStringLiteral("%1：「%2…」").arg(c.room.page, text.left(30))))
+                << box.prompt.toStdString();
+        }
+    }
 }
 
 // On the pages: a company's name in 別表二's address and shareholder's columns, and 別表四's row names, the issue's
