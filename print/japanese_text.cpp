@@ -91,7 +91,7 @@ Run runOf(QChar c) {
     if ((u < 0x80 && c.isLetterOrNumber()) || (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) ||
         (u >= 0xFF41 && u <= 0xFF5A))
         return Run::letters;
-    if ((u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || (u >= 0xFF66 && u <= 0xFF9F))
+    if (isKatakana(c))
         return Run::katakana;
     return Run::none;
 }
@@ -187,6 +187,16 @@ std::vector<BreakPlace> breakPlaces(const QString &s) {
     for (const Span &number : read.numbers)
         for (qsizetype k = number.start + 1; k < number.end; ++k)
             numbers[std::size_t(k)] = true;
+    // A katakana run the listed loanwords make up whole breaks between them, and inside one only where nothing else
+    // fits: whatever words the dictionary finds in it.
+    std::vector<std::optional<BreakPlace>> loanwords(n + 1);
+    for (std::size_t w = 0; w < read.loanwords.size(); ++w) {
+        const Span &word = read.loanwords[w];
+        for (qsizetype k = word.start + 1; k < word.end; ++k)
+            loanwords[std::size_t(k)] = BreakPlace::Anywhere;
+        if (w > 0 && read.loanwords[w - 1].end == word.start)
+            loanwords[std::size_t(word.start)] = BreakPlace::Katakana;
+    }
 
     // The dictionary's words, with every number whole and no word across two parts.
     std::vector<bool> words = icuBoundaries(s, false);
@@ -257,6 +267,8 @@ std::vector<BreakPlace> breakPlaces(const QString &s) {
             places[i] = BreakPlace::Anywhere;
         else if (found[i]) // over a word of one character that would join the word before it: 医療法人財団‖順和会
             places[i] = *found[i];
+        else if (loanwords[i])
+            places[i] = *loanwords[i];
         else if (joined[i])
             places[i] = BreakPlace::Anywhere;
         else if (runOf(s.at(k - 1)) == Run::katakana && runOf(s.at(k)) == Run::katakana)
@@ -270,6 +282,15 @@ std::vector<BreakPlace> breakPlaces(const QString &s) {
 qsizetype lastPlaceAtLeast(const std::vector<BreakPlace> &places, qsizetype k, BreakPlace least) {
     while (k > 0 && places[std::size_t(k)] < least)
         --k;
+    return k;
+}
+
+qsizetype readersEnd(const std::vector<BreakPlace> &places, qsizetype from, qsizetype k) {
+    if (std::size_t(k) + 1 >= places.size())
+        return k;
+    for (const BreakPlace least : {BreakPlace::Katakana, BreakPlace::InsideWord, BreakPlace::Anywhere})
+        if (const qsizetype end = lastPlaceAtLeast(places, k, least); end > from)
+            return end;
     return k;
 }
 

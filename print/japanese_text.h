@@ -8,7 +8,8 @@
 // come first (text_parts.h: a company's legal form and the rest of its name, an address's units), read from its
 // characters and from lists; ICU's dictionary finds the words inside what they leave and its strict line rules say
 // where a line may not end or begin; rules of our own keep whole what the dictionary splits (a number with its 第 and
-// counter, a word of one character, a stretch of kana it does not know).
+// counter, a word of one character, a stretch of kana it does not know), and a list of the loanwords company names are
+// made of reads a run of katakana it splits wrongly.
 namespace hz {
 
 // How good a place between s[k - 1] and s[k] is to break a text into two lines, worst first.
@@ -20,7 +21,8 @@ enum class BreakPlace {
                 // form), before a word of one character that joins the word before it, before a form in the middle
                 // of a name
     InsideWord, // where a line may break, inside a word
-    Katakana,   // between two words of a katakana run, each of three characters or more
+    Katakana,   // between two words of a katakana run: the listed loanwords that make it up whole, else the
+                // dictionary's words of three characters or more
     Words,      // between two words; between a town and its 丁目, a Kyoto street and its crossing
     Parts,      // between the parts of what the text names: after a legal form that begins a company's name or
                 // before one that ends it, after one in the middle before a branch; between an address's
@@ -33,5 +35,11 @@ std::vector<BreakPlace> breakPlaces(const QString &s);
 
 // The last place at or before k whose class is at least least; 0 where there is none.
 qsizetype lastPlaceAtLeast(const std::vector<BreakPlace> &places, qsizetype k, BreakPlace least);
+
+// Where a text cut short at k ends, its last line having begun at from: at the last place after from where a reader
+// may stop, between two words, else inside a word where a line may break (a number, a number and its counter, a lot
+// number and what the rules keep whole have no such place inside); where the line has neither, at the last place where
+// a line may break, else at k. The text's end, k = s.size(), is k.
+qsizetype readersEnd(const std::vector<BreakPlace> &places, qsizetype from, qsizetype k);
 
 } // namespace hz

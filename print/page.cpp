@@ -407,22 +407,28 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
     }
     if (!chosen) {
         // What fits at the smallest size: two lines where the box holds them, the first ending where a line may end
-        // and the next begin; else one.
+        // and the next begin; else one. The text ends where a reader may stop, so that what is left says nothing
+        // false: …ビル１２階 cut to …ビル, not to …ビル１, the first floor.
         Setting cut{std::min(base, smallestTenths / 10.0), {}};
-        qsizetype firstEnd = measure.fullest(cut.size, s, room);
-        // Blanks that end the first line take no room on it: a break at them falls after them.
-        while (twoLines && firstEnd > 0 && firstEnd < s.size() && s.at(firstEnd).isSpace())
-            ++firstEnd;
+        const std::vector<BreakPlace> places = breakPlaces(s);
+        // Blanks that end a line take no room on it: a break at them falls after them.
+        const auto pastBlanks = [&](qsizetype k) {
+            while (k > 0 && k < s.size() && s.at(k).isSpace())
+                ++k;
+            return k;
+        };
+        const qsizetype edge = pastBlanks(measure.fullest(cut.size, s, room));
+        qsizetype firstEnd = edge;
         if (twoLines && firstEnd > 0 && firstEnd < s.size())
-            if (const qsizetype k = lastPlaceAtLeast(breakPlaces(s), firstEnd, BreakPlace::Anywhere); k > 0)
+            if (const qsizetype k = lastPlaceAtLeast(places, firstEnd, BreakPlace::Anywhere); k > 0)
                 firstEnd = k;
         const QString first = s.left(firstEnd);
-        const QString rest = s.mid(first.size());
-        const QString second = rest.left(measure.fullest(cut.size, rest, room));
+        const qsizetype secondEdge = pastBlanks(firstEnd + measure.fullest(cut.size, s.mid(firstEnd), room));
+        const QString second = s.mid(firstEnd, readersEnd(places, firstEnd, secondEdge) - firstEnd);
         if (twoLines && !first.isEmpty() && !second.isEmpty())
             cut.lines = measure.twoLines(cut.size, startX, first, second);
-        if (cut.lines.empty() && !first.isEmpty()) {
-            cut.lines = {{startX, y, first}};
+        if (cut.lines.empty() && edge > 0) {
+            cut.lines = {{startX, y, s.left(readersEnd(places, 0, edge))}};
             if (!measure.oneLine(cut.size, base, cut.lines[0]))
                 cut.lines.clear();
         }

@@ -115,8 +115,9 @@ public:
     // word only where no stronger class fits at any size, and anywhere a line may begin and end only where that does
     // not either. Within a class, the largest size, then the place nearest the middle that costs at most a twentieth
     // of it. Each line at one size, the two in the middle of the box's height, a line that begins with an opening
-    // bracket set without its blank half. One line keeps the baseline it has at the page's size. Else what fits,
-    // with no ink outside the box, and the cut is kept in shortenedTexts(). A text fits where its ink lies inside the
+    // bracket set without its blank half. One line keeps the baseline it has at the page's size. Else what fits
+    // at 6 pt, ending where a reader may stop (readersEnd), with no ink outside the box, and the cut is kept in
+    // shortenedTexts(). A text fits where its ink lies inside the
     // box and its advance ends by the box's right side; one line whose ink would cross the box's top or bottom moves
     // down or up just enough. The box never reaches off the sheet.
     void textInBox(double x, double y, const QString &s, const TextBox &box);

@@ -1,8 +1,11 @@
 #include "print/text_parts.h"
 
+#include "print/loanwords.h"
+
 #include <QStringView>
 
 #include <algorithm>
+#include <limits>
 #include <span>
 #include <string>
 #include <string_view>
@@ -380,7 +383,39 @@ std::vector<Part> nameParts(const QString &s) {
     return {};
 }
 
+// The words of the katakana run s[start, end) where listed loanwords make it up whole, else none. Of the ways to read
+// it, the one of fewest words, and of those the one whose first word is the longest: read in shorter words, the end
+// of one and the start of the next make a word of their own too often (コンサルタン|ツイン|ターナショナル).
+std::vector<Span> loanwordsOf(const QString &s, qsizetype start, qsizetype end) {
+    constexpr qsizetype none = std::numeric_limits<qsizetype>::max();
+    // From each place of the run to its end: the fewest words that read it, and where the first of them ends.
+    const auto at = [start](qsizetype k) { return std::size_t(k - start); };
+    std::vector<qsizetype> fewest(at(end) + 1, none), next(at(end) + 1, end);
+    fewest[at(end)] = 0;
+    for (qsizetype k = end - 1; k >= start; --k)
+        for (const std::u16string_view word : companyLoanwords()) {
+            const qsizetype to = k + qsizetype(word.size());
+            if (to > end || fewest[at(to)] == none || !startsAt(s, k, word))
+                continue;
+            const qsizetype words = fewest[at(to)] + 1;
+            if (words < fewest[at(k)] || (words == fewest[at(k)] && to > next[at(k)])) {
+                fewest[at(k)] = words;
+                next[at(k)] = to;
+            }
+        }
+    std::vector<Span> out;
+    if (fewest[at(start)] != none)
+        for (qsizetype k = start; k < end; k = next[at(k)])
+            out.push_back({k, next[at(k)]});
+    return out;
+}
+
 } // namespace
+
+bool isKatakana(QChar c) {
+    const char16_t u = c.unicode();
+    return (u >= 0x30A1 && u <= 0x30FA) || u == 0x30FC || (u >= 0xFF66 && u <= 0xFF9F);
+}
 
 bool isNumeral(QChar c) { return oneOf(u"〇一二三四五六七八九十百千万", c) || isDigit(c); }
 
@@ -409,6 +444,16 @@ TextParts readParts(const QString &s) {
     read.parts = nameParts(s);
     if (read.parts.empty())
         read.parts = addressParts(s, numbers);
+    for (qsizetype start = 0; start < s.size(); ++start) {
+        if (!isKatakana(s.at(start)))
+            continue;
+        qsizetype end = start + 1;
+        while (end < s.size() && isKatakana(s.at(end)))
+            ++end;
+        const std::vector<Span> words = loanwordsOf(s, start, end);
+        read.loanwords.insert(read.loanwords.end(), words.begin(), words.end());
+        start = end;
+    }
     return read;
 }
 

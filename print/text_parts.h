@@ -42,6 +42,9 @@ struct TextParts {
     std::vector<Part> parts;
     // Every number with its 第 and its counter (第３回, 二十一階, 二丁目) and every lot number: each reads as one.
     std::vector<Span> numbers;
+    // The words of every katakana run that the loanwords of company names make up whole (loanwords.h), in order:
+    // アーツ, インテリア, デザイン, ワークス. None of a run they cannot read whole.
+    std::vector<Span> loanwords;
 };
 
 TextParts readParts(const QString &s);
@@ -53,5 +56,8 @@ int prefectureCode(const QString &address);
 
 // A digit, half or full width, or a kanji numeral.
 bool isNumeral(QChar c);
+
+// A katakana, full or half width, or ー.
+bool isKatakana(QChar c);
 
 } // namespace hz

@@ -184,16 +184,11 @@ MarginSetting marginSetting(const std::array<double, 8> &places, double end, con
     // length / pitch is a whole count where the pitch was made from it, which rounding may leave a hair under.
     std::size_t count = std::min(chars.size(), static_cast<std::size_t>(std::floor(length / pitch + 1e-9)));
     if (count < chars.size()) {
-        // Where a word ends, else where a line may break; a text of one word is cut where it must.
+        // Where a reader may stop; a text of one word is cut where it must.
         qsizetype at = 0;
         for (std::size_t i = 0; i < count; ++i)
             at += chars[i].size();
-        const std::vector<BreakPlace> kinds = breakPlaces(s);
-        qsizetype cut = lastPlaceAtLeast(kinds, at, BreakPlace::Katakana);
-        if (cut == 0)
-            cut = lastPlaceAtLeast(kinds, at, BreakPlace::Anywhere);
-        if (cut > 0)
-            count = std::size_t(s.left(cut).toUcs4().size());
+        count = std::size_t(s.left(readersEnd(breakPlaces(s), 0, at)).toUcs4().size());
     }
     MarginSetting setting{{}, pitch};
     for (std::size_t i = 0; i < count; ++i)

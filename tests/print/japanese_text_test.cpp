@@ -1,6 +1,8 @@
 #include "print/fonts.h"
 #include "print/japanese_text.h"
+#include "print/loanwords.h"
 #include "print/pages.h"
+#include "print/text_parts.h"
 #include "tests/print/page_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
@@ -8,6 +10,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 #include <span>
 
 namespace hz::test {
@@ -87,14 +90,51 @@ TEST(BreakPlaces, WordsAReaderReadsAsOneStayWhole) {
         {"one-character words", u"代表|取締役の|配偶者の父|（義父）"},
         // Between the words of a katakana run that the dictionary knows, three characters or more each.
         {"katakana names", u"株式会社‖ヤマダ/デンキ/コンサルティング/サービス"},
-        {"katakana names", u"コンサルティング/パートナーズジャパン"},
+        {"katakana names", u"コンサルティング/パートナーズ/ジャパン"},
         {"katakana names", u"パナソニック/ホールディングス"},
         {"katakana names", u"ファーストリテイリング"},
         {"katakana names", u"ヒガシニホンソウゴウフドウサンコンサルティング"},
-        {"katakana names", u"大阪|梅田|ツインタワーズ・|サウス|３５階"},
+        {"katakana names", u"大阪|梅田|ツインタワーズ・|サウス|３５階|総務部"},
         {"letters", u"Class-A |ｶﾌﾞｼｷ"},
     };
     expectMarked(cases);
+}
+
+// A katakana run the listed loanwords make up whole breaks between them, whatever words the dictionary finds in it:
+// read in the fewest words, the first of them the longest where two ways have as few. A run they cannot read whole
+// keeps the dictionary's words (ヤマダ/デンキ above).
+TEST(BreakPlaces, AKatakanaRunOfListedLoanwordsBreaksBetweenThem) {
+    const MarkedText cases[] = {
+        {"a third word across two", u"株式会社‖アーツ/インテリア/デザイン/ワークス"},
+        {"a third word across two", u"株式会社‖エンジニアリング/コンサルタンツ/インターナショナル"},
+        {"a third word across two", u"株式会社‖テクノ/ソリューションズ/インテグレーション"},
+        {"a third word across two", u"株式会社‖マテリアルズ/インターナショナル/ジャパン"},
+        {"no boundary found", u"株式会社‖スポーツ/インストラクターズ/アカデミー"},
+        {"a word ending in ー, a form after", u"インダストリー/パートナーズ‖株式会社"},
+        {"a word ending in ー, a form after", u"ファクトリー/オートメーション/システムズ‖合同会社"},
+        {"before a branch", u"グローバル/ネットワーク株式会社‖大阪|支店"},
+        {"fewest words", u"株式会社‖ネットワークス"},
+        {"fewest words", u"ワールドワイド/ネットワーク"},
+        {"the longer first word", u"アドバンスド/リンク"},
+        {"in an address", u"大阪府‖大阪市‖北区‖梅田|一丁目‖１３番１号‖梅田|ビジネス/センター"},
+    };
+    expectMarked(cases);
+}
+
+// Every listed loanword is a katakana word a line may begin with, of three characters or more, listed once: read
+// twice over, it breaks between the two and nowhere else.
+TEST(BreakPlaces, EveryListedLoanwordIsAWordALineMayBeginWith) {
+    std::set<std::u16string_view> seen;
+    for (const std::u16string_view w : companyLoanwords()) {
+        const QString word = QString::fromUtf16(w.data(), qsizetype(w.size()));
+        SCOPED_TRACE(word.toStdString());
+        EXPECT_TRUE(seen.insert(w).second);
+        EXPECT_GE(word.size(), 3);
+        EXPECT_TRUE(std::all_of(word.begin(), word.end(), isKatakana));
+        const std::vector<BreakPlace> places = breakPlaces(word + word);
+        for (qsizetype k = 1; k < 2 * word.size(); ++k)
+            EXPECT_EQ(places[std::size_t(k)] == BreakPlace::Katakana, k == word.size()) << k;
+    }
 }
 
 // Addresses as a reader reads them, whatever words the dictionary finds in them: a place whose name ends in its own
@@ -344,7 +384,8 @@ TEST_F(JapaneseTextInBoxes, ATextCutToWhatFitsBreaksWhereALineMayBegin) {
     EXPECT_TRUE(text.startsWith(lines[0].text + lines[1].text));
 }
 
-// A text cut where its first line ends at a blank: the blank ends that line, and the next begins after it.
+// A text cut where its first line ends at a blank: the blank ends that line, and the next begins after it. Where its
+// last line ends at a blank, it ends with the word before it.
 TEST_F(JapaneseTextInBoxes, ATextCutAtABlankBeginsItsNextLineAfterIt) {
     for (const char16_t *b : {u" ", u"　"}) {
         const QString blank = QString::fromUtf16(b);
@@ -355,31 +396,71 @@ TEST_F(JapaneseTextInBoxes, ATextCutAtABlankBeginsItsNextLineAfterIt) {
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].text.toStdString(), (first + blank).toStdString());
         EXPECT_TRUE(lines[1].text.startsWith(u'ナ')) << lines[1].text.toStdString();
+        const std::vector<PrintOp> twice = fittedAt11((first + blank).repeated(3), {10, 10, 10 + room, 20});
+        ASSERT_EQ(twice.size(), 2u);
+        EXPECT_EQ(twice[1].text.toStdString(), (first + blank).toStdString());
     }
+}
+
+// A room of a page that prints a text the filer typed, and where the text goes in the print data.
+struct Room {
+    const char *page;
+    const char *room;
+    void (*put)(PrintData &, const QString &);
+};
+void putCompanyName(PrintData &d, const QString &s) { d.companyTexts[2] = s; }
+void putShareholderAddress(PrintData &d, const QString &s) {
+    d.sched2Texts[2] = QStringLiteral("1");
+    d.sched2Texts[3] = s;
+}
+void putShareholderName(PrintData &d, const QString &s) {
+    d.sched2Texts[2] = QStringLiteral("1");
+    d.sched2Texts[4] = s;
+}
+constexpr Room shareholderAddress{"別表二", "株主の住所", putShareholderAddress};
+constexpr Room shareholderName{"別表二", "株主の氏名", putShareholderName};
+// The narrowest rooms a company's name prints in: 別表二's shareholder's name and the 法人名 of its header, and the
+// name on 第六号様式別表九.
+constexpr Room narrowNameRooms[] = {
+    shareholderName,
+    {"別表二", "法人名", putCompanyName},
+    {"県税の欠損金", "法人名", putCompanyName},
+};
+
+// Each text, written with "|" at the places where a reader accepts its first line ending, printed in each room: whole,
+// on one line or on two broken at one of those places. Returns how many of them took two lines.
+int expectBrokenWhereMarked(std::span<const Room> rooms, std::span<const char16_t *const> texts) {
+    PageState state;
+    int broken = 0;
+    for (const Room &room : rooms)
+        for (const char16_t *t : texts) {
+            const auto [text, allowed] = unmarked(QString::fromUtf16(t));
+            SCOPED_TRACE(std::string(room.page) + " " + room.room + ": " + text.toStdString());
+            PrintData data;
+            room.put(data, text);
+            const std::vector<PrintOp> lines =
+                printedWhole(recordPage(QString::fromUtf8(room.page), data, state), text);
+            EXPECT_FALSE(lines.empty());
+            if (lines.size() == 2) {
+                ++broken;
+                EXPECT_THAT(allowed, testing::Contains(lines[0].text.size()))
+                    << "「" << lines[0].text.toStdString() << "」/「" << lines[1].text.toStdString() << "」 at "
+                    << lines[0].size << " pt";
+            }
+        }
+    return broken;
 }
 
 // Names and addresses as filers type them, each with "|" at the places where a reader accepts its first line ending,
 // in the rooms of 別表一 (納税地, 法人名), 別表二 (the shareholder's address and name) and the pages' 法人名 header:
 // one line, or two broken at one of those places, never inside a lot number, a place name or beside a legal form.
 TEST_F(JapaneseTextInBoxes, NamesAndAddressesBreakBetweenTheirPartsInThePagesRooms) {
-    const struct {
-        const char *page;
-        const char *room;
-        void (*put)(PrintData &, const QString &);
-    } rooms[] = {
+    const Room rooms[] = {
         {"別表一", "納税地", [](PrintData &d, const QString &s) { d.companyTexts[3] = s; }},
-        {"別表一", "法人名", [](PrintData &d, const QString &s) { d.companyTexts[2] = s; }},
-        {"別表二", "株主の住所",
-         [](PrintData &d, const QString &s) {
-             d.sched2Texts[2] = QStringLiteral("1");
-             d.sched2Texts[3] = s;
-         }},
-        {"別表二", "株主の氏名",
-         [](PrintData &d, const QString &s) {
-             d.sched2Texts[2] = QStringLiteral("1");
-             d.sched2Texts[4] = s;
-         }},
-        {"別表四", "法人名", [](PrintData &d, const QString &s) { d.companyTexts[2] = s; }},
+        {"別表一", "法人名", putCompanyName},
+        shareholderAddress,
+        shareholderName,
+        {"別表四", "法人名", putCompanyName},
     };
     const char16_t *const texts[] = {
         u"有限会社|きゃっつあいどりーむ",
@@ -411,22 +492,105 @@ TEST_F(JapaneseTextInBoxes, NamesAndAddressesBreakBetweenTheirPartsInThePagesRoo
         u"医療法人財団|順和会|山王病院附属クリニック",
         u"ＡＢＣホールディングス株式会社|北海道支店",
     };
+    expectBrokenWhereMarked(rooms, texts);
+}
+
+// Company names made of loanwords the dictionary reads wrongly run together (コンサルタン|ツイン|ターナショナル) or
+// not at all, with the form before or after them, of two to four words, a word that ends in ー before the next: in the
+// narrowest rooms, each line ends where a word does.
+TEST_F(JapaneseTextInBoxes, CompanyNamesOfLoanwordsBreakWhereAWordEndsInTheNarrowRooms) {
+    const char16_t *const names[] = {
+        u"株式会社|アーツ|インテリア|デザイン|ワークス",
+        u"株式会社|エンジニアリング|コンサルタンツ|インターナショナル",
+        u"株式会社|スポーツ|インストラクターズ|アカデミー",
+        u"株式会社|テクノ|ソリューションズ|インテグレーション",
+        u"株式会社|マテリアルズ|インターナショナル|ジャパン",
+        u"インダストリー|パートナーズ|株式会社",
+        u"ファクトリー|オートメーション|システムズ|合同会社",
+        u"エネルギー|マネジメント|テクノロジー|株式会社",
+        u"アセット|マネジメント|パートナーズ|株式会社",
+        u"ファイナンシャル|プランニング|センター|株式会社",
+        u"有限会社|メディカル|ロジスティクス",
+        u"株式会社|ホーム|エネルギー|サービス",
+        u"株式会社|グローバル|ネットワーク|ソリューションズ",
+        u"一般社団法人|スポーツ|アカデミー|ジャパン",
+        u"株式会社|デジタル|クリエイト|プロダクツ",
+        u"株式会社|ケミカル|インダストリーズ",
+        u"株式会社|リサーチ|インベストメント|アドバイザーズ",
+    };
+    // Each is too long for one line in each room: every setting breaks.
+    EXPECT_EQ(expectBrokenWhereMarked(narrowNameRooms, names), int(std::size(narrowNameRooms) * std::size(names)));
+}
+
+// What of text a page printed from its start, in one text or in two printed one after the other.
+QString printedStart(const PrintJobLog &job, const QString &text) {
+    const std::vector<PrintOp> ops = job.texts();
+    QString longest;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i].text.isEmpty() || !text.startsWith(ops[i].text))
+            continue;
+        QString printed = ops[i].text;
+        if (i + 1 < ops.size() && !ops[i + 1].text.isEmpty() && text.mid(printed.size()).startsWith(ops[i + 1].text))
+            printed += ops[i + 1].text;
+        if (printed.size() > longest.size())
+            longest = printed;
+    }
+    return longest;
+}
+
+// Addresses and names too long for the narrow rooms even on two lines at 6 pt, each with "|" where a reader may stop:
+// what prints ends at one of those places, never inside a number, between a number and its counter or inside a word
+// (…ビル１ would say the first floor), and the 印刷 box names the text.
+TEST_F(JapaneseTextInBoxes, ATextCutToItsRoomEndsWhereAReaderMayStop) {
+    const struct {
+        Room room;
+        const char16_t *text;
+    } cases[] = {
+        {shareholderAddress, u"東京都|千代田区|丸の内|二丁目|７番３号|東京|ビルディング|新丸の内|センタービル|１２階"},
+        {shareholderAddress,
+         u"東京都|千代田区|丸の内|二丁目|７番３号|丸の内|センタービル|１２階|総務部|経理課|第二|分室"},
+        {shareholderAddress,
+         u"東京都|千代田区|丸の内|一丁目|９番２号|グラントウキョウ|サウスタワー|センタービル|１２階"},
+        {shareholderAddress,
+         u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|クイーンズ|タワー|Ａ|センタービル|１２階"},
+        {shareholderAddress,
+         u"北海道|札幌市|中央区|北一条西|二丁目|１番地|札幌|時計台|ビル|１０階|１００２号室|経理部"},
+        {shareholderAddress,
+         u"大阪府|大阪市|北区|梅田|一丁目|１３番１号|大阪|梅田|ツインタワーズ・|サウス|３５階|総務部"},
+        {shareholderAddress,
+         u"愛知県|名古屋市|中区|栄|三丁目|１８番１号|ナディアパーク|ビジネス|センター|１８Ｆ|総務部"},
+        {shareholderAddress,
+         u"京都府|京都市|下京区|烏丸通|七条下る|東塩小路町|７２１番地の１|京都|駅前|ビル|３階|総務部"},
+        {shareholderAddress, u"東京都|港区|六本木|６-１０-１|六本木|ヒルズ|森タワー|２３階|サテライト|オフィス|総務部"},
+        {shareholderAddress,
+         u"福岡県|福岡市|博多区|博多駅前|二丁目|１番１号|福岡|朝日|ビル|１２階|１２０５号室|総務部"},
+        {shareholderAddress, u"埼玉県|さいたま市|大宮区|桜木町|一丁目|７番５号|ソニック|シティ|ビル|２１階|２１０８号"},
+        {shareholderAddress, u"沖縄県|島尻郡|南風原町|字兼城|５５５番地|南風原|ビジネス|センタービル|１２階|総務部"},
+        {shareholderAddress,
+         u"長野県|北佐久郡|軽井沢町|大字軽井沢|１３２３番地|軽井沢|リゾート|センタービル|３階|総務部"},
+        {shareholderName, u"株式会社|エンジニアリング|コンサルタンツ|インターナショナル|ホールディングス|ジャパン"},
+        {narrowNameRooms[1],
+         u"株式会社|スポーツ|インストラクターズ|アカデミー|インターナショナル|ジャパン|グループ|ホールディングス"},
+        {narrowNameRooms[2],
+         u"株式会社|テクノ|ソリューションズ|インテグレーション|グローバル|ネットワーク|サービス|センター"},
+    };
     PageState state;
-    for (const auto &room : rooms)
-        for (const char16_t *t : texts) {
-            const auto [text, allowed] = unmarked(QString::fromUtf16(t));
-            SCOPED_TRACE(std::string(room.page) + " " + room.room + ": " + text.toStdString());
-            PrintData data;
-            room.put(data, text);
-            const std::vector<PrintOp> lines =
-                printedWhole(recordPage(QString::fromUtf8(room.page), data, state), text);
-            ASSERT_FALSE(lines.empty());
-            if (lines.size() == 2) {
-                EXPECT_THAT(allowed, testing::Contains(lines[0].text.size()))
-                    << "「" << lines[0].text.toStdString() << "」/「" << lines[1].text.toStdString() << "」 at "
-                    << lines[0].size << " pt";
-            }
+    for (const auto &c : cases) {
+        const auto [text, allowed] = unmarked(QString::fromUtf16(c.text));
+        SCOPED_TRACE(std::string(c.room.page) + " " + c.room.room + ": " + text.toStdString());
+        PrintData data;
+        c.room.put(data, text);
+        svc.boxes.clear();
+        const QString printed = printedStart(recordPage(QString::fromUtf8(c.room.page), data, state), text);
+        EXPECT_LT(printed.size(), text.size());
+        EXPECT_THAT(allowed, testing::Contains(printed.size())) << "「" << printed.toStdString() << "」";
+        EXPECT_EQ(svc.boxes.size(), 1u);
+        for (const auto &box : svc.boxes) {
+            EXPECT_EQ(box.title, QStringLiteral("印刷"));
+            EXPECT_TRUE(box.prompt.contains(QStringLiteral("%1：「%2…」").arg(c.room.page, text.left(30))))
+                << box.prompt.toStdString();
         }
+    }
 }
 
 // On the pages: a company's name in 別表二's address and shareholder's columns, and 別表四's row names, the issue's
