@@ -78,6 +78,9 @@ constexpr std::u16string_view loanwords[] = {
     u"ダイナミック", u"ダイナミクス", u"シナジー", u"ビジョン", u"ビジョンズ", u"フロンティア",
     u"パイオニア", u"ベンチャー", u"ベンチャーズ", u"エース", u"プライム", u"スター", u"サンライズ", u"クオリティ",
     u"クオリティー", u"ブライト", u"ハーモニー", u"リンケージ", u"コネクト", u"クロス", u"ユニット",
+    // The buildings companies keep their offices in, which end many an address.
+    u"タワー", u"タワーズ", u"スクエア", u"ヒルズ", u"パーク", u"フロント", u"プレイス", u"コート",
+    u"テラス", u"アベニュー", u"レジデンス", u"マンション", u"ハイツ", u"ミッドランド", u"リバー", u"フォレスト",
 };
 // clang-format on
 

@@ -117,6 +117,7 @@ TEST(BreakPlaces, AKatakanaRunOfListedLoanwordsBreaksBetweenThem) {
         {"fewest words", u"ワールドワイド/ネットワーク"},
         {"the longer first word", u"アドバンスド/リンク"},
         {"in an address", u"大阪府‖大阪市‖北区‖梅田|一丁目‖１３番１号‖梅田|ビジネス/センター"},
+        {"a building's name", u"名古屋市‖中村区‖名駅|四丁目‖７番１号‖ミッドランド/スクエア/オフィス/タワー|１２階"},
     };
     expectMarked(cases);
 }
