@@ -8,9 +8,10 @@
 namespace hz {
 
 struct CapitalBlock {
-    std::int32_t capital;  // the capital the company registered
-    std::int32_t reserves; // 別表五（一）Ⅱ's 差引合計額 ④ as the year closes it; 0 for a company that keeps no capital part
-    std::int32_t total;    // 資本金等の額, the two together
+    std::int32_t capital; // the capital the company registered
+    // 別表五（一）Ⅱ's 差引合計額 ④ as the year closes it; 0 for a company that keeps no capital part.
+    std::int32_t reserves;
+    std::int32_t total; // 資本金等の額, the two together
 };
 
 // Error::overflow() when the sum leaves 32 bits.

@@ -143,7 +143,8 @@ TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrin
         bool profileRead;
         const char16_t *note; // what the box says of the address; nullptr where there is no box
     } cases[] = {
-        {u"中区三の丸三丁目１番２号", true, u"利子の愛知県：納税地「中区三の丸三丁目１番２号」から都道府県を読み取れないため、"},
+        {u"中区三の丸三丁目１番２号", true,
+         u"利子の愛知県：納税地「中区三の丸三丁目１番２号」から都道府県を読み取れないため、"},
         {u"", true, u"利子の愛知県：納税地がないため、"},
         {u"", false, nullptr},
     };

@@ -247,7 +247,8 @@ TEST_F(PrintedLines, ALossPastItsLifePrintsNoOutstandingAmountSoTheLossColumnsAd
         const char *name;
         double fromX, toX;
         long long total;
-    } columns[] = {{"控除未済欠損金額", 87, 122, 600000}, {"当期控除額", 122, 157, 200000}, {"翌期繰越額", 157, 192, 400000}};
+    } columns[] = {
+        {"控除未済欠損金額", 87, 122, 600000}, {"当期控除額", 122, 157, 200000}, {"翌期繰越額", 157, 192, 400000}};
     for (const auto &c : columns) {
         const ColumnSums sums = columnSums(schedule7, c.fromX, c.toX, 39, 140);
         EXPECT_EQ(sums.total, c.total) << c.name << " 計";
