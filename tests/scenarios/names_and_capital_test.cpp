@@ -154,8 +154,9 @@ TEST_F(NamesAndCapital, BothLocalReturnsPrintTheCapitalItsReservesAndTheirSumEac
             EXPECT_EQ(row(prefectural, prefecturalY[k], 150, 186), QString::fromUtf8(c.digits[k]));
             for (const PrintJobLog *job : {&municipal, &inputCopy}) {
                 EXPECT_EQ(row(*job, municipalY[k], 150, 200), QString::fromUtf8(c.municipal[k]));
-                if (*c.municipal[k])
+                if (*c.municipal[k]) {
                     EXPECT_EQ(xOf(*job, QString::fromUtf8(c.municipal[k]), municipalY[k]), c.municipalX[k]);
+                }
             }
         }
 
