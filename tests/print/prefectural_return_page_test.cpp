@@ -295,6 +295,19 @@ TEST_F(PrefecturalReturn, CapitalBlockPrintsTheCapitalThePartAtTheYearsEndAndThe
     }
 }
 
+// 資本金等の額 beyond 32 bits has no digits on either return: the page is not printed, so its failure is said.
+TEST_F(PrefecturalReturn, ACapitalBlockBeyond32BitsFailsBothReturns) {
+    data.companyNumbers[2] = 2147483647;
+    data.capitalCells[16] = 1;
+    for (const char *page : {"法人県民税", "法人市民税", "市民税入力用"}) {
+        SCOPED_TRACE(page);
+        PrintRecorder recorder;
+        EXPECT_THROW(printPage(*pageSpec(QString::fromUtf8(page)), data, state), Error);
+        ASSERT_EQ(recorder.jobs.size(), 1u);
+        EXPECT_TRUE(recorder.jobs.front().aborted());
+    }
+}
+
 TEST_F(PrefecturalReturn, TheEnterpriseTaxColumnIsDrawnInTheSameJobBetweenTheCapitalAndThePrefecturalColumn) {
     PrintRecorder recorder;
     printPage(*pageSpec(caption), data, state);
