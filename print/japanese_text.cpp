@@ -83,24 +83,27 @@ bool mayNotBeginLine(char32_t c) {
 // Where no line may end: after an opening bracket.
 bool mayNotEndLine(char32_t c) { return u_getIntPropertyValue(UChar32(c), UCHAR_LINE_BREAK) == U_LB_OPEN_PUNCTUATION; }
 
-// What a character is, as far as runs that break only where a reader reads two words go: letters and digits, half or
-// full width; katakana, whose names the dictionary knows too few of; or neither.
-enum class Run { none, letters, katakana };
-Run runOf(QChar c) {
+// A letter or digit of a run that breaks only where a reader reads two words: half or full width.
+bool isLetterOrDigit(QChar c) {
     const char16_t u = c.unicode();
-    if ((u < 0x80 && c.isLetterOrNumber()) || (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) ||
-        (u >= 0xFF41 && u <= 0xFF5A))
-        return Run::letters;
-    if (isKatakana(c))
-        return Run::katakana;
-    return Run::none;
+    return (u < 0x80 && c.isLetterOrNumber()) || (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) ||
+           (u >= 0xFF41 && u <= 0xFF5A);
+}
+// True where s[k - 1] and s[k] belong to one run of hiragana: its letters, ー and ゝ ゞ after them.
+bool isHiraganaRun(const QString &s, qsizetype k) {
+    const auto hiragana = [&](qsizetype i) { return QChar::script(s.at(i).unicode()) == QChar::Script_Hiragana; };
+    const auto goesOn = [&](qsizetype i) { return hiragana(i) || QStringView(u"ーゝゞ").contains(s.at(i)); };
+    qsizetype first = k - 1;
+    while (first > 0 && !hiragana(first) && goesOn(first))
+        --first;
+    return hiragana(first) && goesOn(k);
 }
 // Marks that join the letters and digits on both sides of them into one word: Class-A, 1.5, S&K, ３／４.
 bool joinsWords(QChar c) { return QStringView(u"-'.,/&－＆．，／").contains(c); }
 
 // True where s[k - 1] and s[k] belong to one run of letters and digits.
 bool insideLetters(const QString &s, qsizetype k) {
-    const auto letters = [&](qsizetype i) { return i >= 0 && i < s.size() && runOf(s.at(i)) == Run::letters; };
+    const auto letters = [&](qsizetype i) { return i >= 0 && i < s.size() && isLetterOrDigit(s.at(i)); };
     return (letters(k - 1) && letters(k)) || (joinsWords(s.at(k - 1)) && letters(k - 2) && letters(k)) ||
            (joinsWords(s.at(k)) && letters(k - 1) && letters(k + 1));
 }
@@ -162,7 +165,7 @@ BreakPlace placeBefore(const std::vector<Part> &parts, std::size_t i) {
 
 } // namespace
 
-std::vector<BreakPlace> breakPlaces(const QString &s) {
+std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
     const auto n = std::size_t(s.size());
     std::vector<BreakPlace> places(n + 1, BreakPlace::Never);
     if (s.size() < 2)
@@ -187,16 +190,22 @@ std::vector<BreakPlace> breakPlaces(const QString &s) {
     for (const Span &number : read.numbers)
         for (qsizetype k = number.start + 1; k < number.end; ++k)
             numbers[std::size_t(k)] = true;
-    // A katakana run the listed loanwords make up whole breaks between them, and inside one only where nothing else
-    // fits: whatever words the dictionary finds in it.
-    std::vector<std::optional<BreakPlace>> loanwords(n + 1);
-    for (std::size_t w = 0; w < read.loanwords.size(); ++w) {
-        const Span &word = read.loanwords[w];
+    // A katakana run breaks between its words (the listed loanwords and what they leave, text_parts.h), and inside
+    // one only where nothing else fits: whatever words the dictionary guesses in it.
+    std::vector<std::optional<BreakPlace>> katakana(n + 1);
+    for (std::size_t w = 0; w < read.katakanaWords.size(); ++w) {
+        const Span &word = read.katakanaWords[w];
         for (qsizetype k = word.start + 1; k < word.end; ++k)
-            loanwords[std::size_t(k)] = BreakPlace::Anywhere;
-        if (w > 0 && read.loanwords[w - 1].end == word.start)
-            loanwords[std::size_t(word.start)] = BreakPlace::Katakana;
+            katakana[std::size_t(k)] = BreakPlace::Anywhere;
+        if (w > 0 && read.katakanaWords[w - 1].end == word.start)
+            katakana[std::size_t(word.start)] = BreakPlace::Katakana;
     }
+    // In a name or an address, a run of hiragana is one word (みなとみらい, ちゅーりっぷ, やすらぎ), however the
+    // dictionary reads it; in prose its words are particles and endings, and break as the dictionary finds them.
+    std::vector<bool> hiragana(n + 1, false);
+    if (kind == TextKind::name)
+        for (qsizetype k = 1; k < s.size(); ++k)
+            hiragana[std::size_t(k)] = isHiraganaRun(s, k);
 
     // The dictionary's words, with every number whole and no word across two parts.
     std::vector<bool> words = icuBoundaries(s, false);
@@ -217,7 +226,6 @@ std::vector<BreakPlace> breakPlaces(const QString &s) {
         }
     }
     const std::vector<Word> pieces = wordsOf(words);
-    const std::vector<bool> kanaWords = words;
     std::vector<bool> joined(n + 1, false);
 
     // Any other word of one character joins the word before it: a suffix (超過|額, 活性|化, 神奈川|県), a counter
@@ -236,24 +244,6 @@ std::vector<BreakPlace> breakPlaces(const QString &s) {
         joined[std::size_t(w.start)] = true;
     }
 
-    // The dictionary's words of a katakana run that may stand on lines of their own: three characters or more, as
-    // it found them or as a stretch it did not know, neither beginning with a mark that may not begin a line. It
-    // finds shorter ones inside names it does not know (ヒ|ガ|シ|ニ|ホン|ソ|ウゴ, ファースト|リ|テイ|リング).
-    const auto katakanaWords = [&](qsizetype k) {
-        qsizetype runStart = k - 1, runEnd = k + 1;
-        while (runStart > 0 && runOf(s.at(runStart - 1)) == Run::katakana)
-            --runStart;
-        while (runEnd < s.size() && runOf(s.at(runEnd)) == Run::katakana)
-            ++runEnd;
-        qsizetype start = k - 1, end = k + 1;
-        while (start > runStart && !kanaWords[std::size_t(start)])
-            --start;
-        while (end < runEnd && !kanaWords[std::size_t(end)])
-            ++end;
-        return characters(s, start, k) >= 3 && characters(s, k, end) >= 3 && !mayNotBeginLine(charAt(s, start)) &&
-               !mayNotBeginLine(charAt(s, k));
-    };
-
     for (qsizetype k = 1; k < s.size(); ++k) {
         const auto i = std::size_t(k);
         if (s.at(k).isLowSurrogate())
@@ -267,12 +257,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s) {
             places[i] = BreakPlace::Anywhere;
         else if (found[i]) // over a word of one character that would join the word before it: 医療法人財団‖順和会
             places[i] = *found[i];
-        else if (loanwords[i])
-            places[i] = *loanwords[i];
-        else if (joined[i])
+        else if (katakana[i])
+            places[i] = *katakana[i];
+        else if (joined[i] || hiragana[i])
             places[i] = BreakPlace::Anywhere;
-        else if (runOf(s.at(k - 1)) == Run::katakana && runOf(s.at(k)) == Run::katakana)
-            places[i] = kanaWords[i] && katakanaWords(k) ? BreakPlace::Katakana : BreakPlace::Anywhere;
         else
             places[i] = words[i] ? BreakPlace::Words : BreakPlace::InsideWord;
     }

@@ -8,21 +8,21 @@
 // come first (text_parts.h: a company's legal form and the rest of its name, an address's units), read from its
 // characters and from lists; ICU's dictionary finds the words inside what they leave and its strict line rules say
 // where a line may not end or begin; rules of our own keep whole what the dictionary splits (a number with its 第 and
-// counter, a word of one character, a stretch of kana it does not know), and a list of the loanwords company names are
-// made of reads a run of katakana it splits wrongly.
+// counter, a word of one character, a run of hiragana in a name, a stretch of kana it does not know), and a list of
+// the loanwords company names are made of marks the words of a katakana run, whose words the dictionary guesses.
 namespace hz {
 
 // How good a place between s[k - 1] and s[k] is to break a text into two lines, worst first.
 enum class BreakPlace {
-    Never, // no line may begin or end here: before ー, a small kana, 々 ゝ ゞ, a closing bracket, a point or a
-           // blank, after an opening bracket; or inside a character
-    Anywhere,   // inside what a reader reads as one: a run of letters or digits, a number, a katakana word, a part
-                // of what the text names but the rest of a name and a building (a place name, a lot number, a legal
-                // form), before a word of one character that joins the word before it, before a form in the middle
-                // of a name
+    Never,      // no line may begin or end here: before ー, a small kana, 々 ゝ ゞ, a closing bracket, a point or a
+                // blank, after an opening bracket; or inside a character
+    Anywhere,   // inside what a reader reads as one: a run of letters or digits, a number, a katakana word, a run of
+                // hiragana in a name or an address, a part of what the text names but the rest of a name and a
+                // building (a place name, a lot number, a legal form), before a word of one character that joins the
+                // word before it, before a form in the middle of a name
     InsideWord, // where a line may break, inside a word
-    Katakana,   // between two words of a katakana run: the listed loanwords that make it up whole, else the
-                // dictionary's words of three characters or more
+    Katakana,   // between two words of a katakana run: the listed loanwords where they stand, and between the
+                // words the dictionary knows, three characters or more each, in what they leave
     Words,      // between two words; between a town and its 丁目, a Kyoto street and its crossing
     Parts,      // between the parts of what the text names: after a legal form that begins a company's name or
                 // before one that ends it, after one in the middle before a branch; between an address's
@@ -30,8 +30,12 @@ enum class BreakPlace {
                 // crossing, 丁目, lot number and building
 };
 
+// What a text is to its reader: a name or an address, whose runs of hiragana are names (みなとみらい), or prose (a
+// caption, a row's name), whose runs of hiragana are particles and endings (等が|あった).
+enum class TextKind { name, prose };
+
 // What each place of s is: entry k for the place before s[k], k = 0 .. s.size(); the two ends are Never.
-std::vector<BreakPlace> breakPlaces(const QString &s);
+std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind = TextKind::name);
 
 // The last place at or before k whose class is at least least; 0 where there is none.
 qsizetype lastPlaceAtLeast(const std::vector<BreakPlace> &places, qsizetype k, BreakPlace least);

@@ -120,9 +120,9 @@ void Page::amountInCell(double right, double y, const QString &measured, const Q
     printFitted(fitInCell(right, measured, printed, cell), y, printed);
 }
 
-void Page::textInCell(double x, double y, const QString &s, double cellRight) {
+void Page::textInCell(double x, double y, const QString &s, double cellRight, TextKind kind) {
     const double right = cellRight + state.lineOriginX - ruleClearance - add(state.blockOffsetX, state.pageShiftX);
-    fitInBox(x, y, s, {x, y, right, y + textLineHeightMm(printFont(fontName_, fontSize_))}, false);
+    fitInBox(x, y, s, {x, y, right, y + textLineHeightMm(printFont(fontName_, fontSize_))}, false, kind);
 }
 
 Page::TextBox Page::roomBetweenRules(double left, double top, double right, double bottom, unsigned frames) const {
@@ -152,8 +152,8 @@ struct Setting {
 // the stronger classes a weaker one must print the text to be taken instead: between two words rather than between
 // the parts of a name only where that prints it more than a tenth larger; between the words of a katakana run (the
 // dictionary knows few names, and a name read across two lines is worth it only where it saves much) where it
-// prints at least a fifth larger; inside a word, and then anywhere a line may begin and end, only where no stronger
-// class fits at any size.
+// prints at least a fifth larger; inside a word only where no stronger class fits at any size; anywhere a line may
+// begin and end only where that does not either, nor a cut whose lines end where a reader may stop.
 struct BreakClass {
     BreakPlace place;
     double gain;
@@ -168,12 +168,15 @@ constexpr BreakClass breakClasses[] = {
     {BreakPlace::Anywhere, onlyWhereNoneFits, true},
 };
 constexpr std::size_t classCount = std::size(breakClasses);
+// The class a text breaks at only where a cut where a reader may stop would break inside what reads as one too.
+constexpr std::size_t lastResort = classCount - 1;
+static_assert(breakClasses[lastResort].place == BreakPlace::Anywhere);
 
 // How much of its size a text gives up for a break of the same class nearer the middle of it.
 constexpr double nearMiddleAllowance = 0.05;
 
 // The places of s of each class of breakClasses, nearest the middle of its width first.
-std::array<std::vector<qsizetype>, classCount> breakChoices(const QString &s,
+std::array<std::vector<qsizetype>, classCount> breakChoices(const std::vector<BreakPlace> &kinds, const QString &s,
                                                             const std::function<double(qsizetype)> &widthTo) {
     const double whole = widthTo(s.size());
     struct Place {
@@ -181,7 +184,6 @@ std::array<std::vector<qsizetype>, classCount> breakChoices(const QString &s,
         BreakPlace kind;
         double fromMiddle;
     };
-    const std::vector<BreakPlace> kinds = breakPlaces(s);
     std::vector<Place> places;
     for (qsizetype k = 1; k < s.size(); ++k)
         places.push_back({k, kinds[std::size_t(k)], std::abs(widthTo(k) - whole / 2)});
@@ -322,9 +324,11 @@ private:
 
 } // namespace
 
-void Page::textInBox(double x, double y, const QString &s, const TextBox &box) { fitInBox(x, y, s, box, true); }
+void Page::textInBox(double x, double y, const QString &s, const TextBox &box, TextKind kind) {
+    fitInBox(x, y, s, box, true, kind);
+}
 
-void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, bool twoLines) {
+void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, bool twoLines, TextKind kind) {
     if (s.isEmpty()) {
         text(x, y, s);
         return;
@@ -384,15 +388,69 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
         return best;
     };
 
+    const auto print = [&](const Setting &setting) {
+        printer_.setFontSize(setting.size);
+        for (const BoxLine &l : setting.lines)
+            text(l.x, l.y, l.text);
+        printer_.setFontSize(base);
+    };
+
+    // What fits at the smallest size: two lines where the box holds them, else one. Each line ends where a reader may
+    // stop before the edge, the next filling from there, so that what is printed says nothing false: …ビル１２階 cut
+    // to …ビル, not to …ビル１, the first floor; 「…三丁目」/「２８番地５…」, not 「…三丁目２８番」/「地５…」. Ending a
+    // line a few characters early loses nothing a reader could use, as the text is cut anyway.
+    const auto cutToFit = [&](const std::vector<BreakPlace> &places) {
+        Setting cut{std::min(base, smallestTenths / 10.0), {}};
+        // Blanks that end a line take no room on it: a break at them falls after them.
+        const auto pastBlanks = [&](qsizetype k) {
+            while (k > 0 && k < s.size() && s.at(k).isSpace())
+                ++k;
+            return k;
+        };
+        const qsizetype edge = pastBlanks(measure.fullest(cut.size, s, room));
+        const qsizetype firstEnd = twoLines ? readersEnd(places, 0, edge) : edge;
+        const QString first = s.left(firstEnd);
+        const qsizetype secondEdge = pastBlanks(firstEnd + measure.fullest(cut.size, s.mid(firstEnd), room));
+        const QString second = s.mid(firstEnd, readersEnd(places, firstEnd, secondEdge) - firstEnd);
+        if (twoLines && !first.isEmpty() && !second.isEmpty())
+            cut.lines = measure.twoLines(cut.size, startX, first, second);
+        if (cut.lines.empty() && edge > 0) {
+            cut.lines = {{startX, y, s.left(readersEnd(places, 0, edge))}};
+            if (!measure.oneLine(cut.size, base, cut.lines[0]))
+                cut.lines.clear();
+        }
+        return cut;
+    };
+    // Whether every line of a setting ends where a reader may stop: between words or parts, or inside a word where a
+    // line may break, or at the text's end.
+    const auto endsWhereAReaderStops = [&](const Setting &setting, const std::vector<BreakPlace> &places) {
+        qsizetype end = 0;
+        for (const BoxLine &l : setting.lines) {
+            end += l.text.size();
+            if (end < s.size() && places[std::size_t(end)] < BreakPlace::InsideWord)
+                return false;
+        }
+        return !setting.lines.empty();
+    };
+
     // One line where it fits at the page's size; else the strongest class of break that prints the text as large as
-    // breakClasses asks, and one line where that prints it as large. The last resorts only where nothing stronger
-    // fits, one line included.
+    // breakClasses asks, and one line where that prints it as large. Inside a word only where nothing stronger fits,
+    // one line included. Where nothing fits whole, the text is cut where a reader may stop; it is broken inside what a
+    // reader reads as one (a number, a lot number, a katakana word) only where a cut would end a line there too: a
+    // line that ends 「…三丁目２８番」 and one that begins 「地５」 read as another address.
     std::optional<Setting> chosen = oneLine(base, 0);
-    if ((!chosen || chosen->size < base - sameLength) && twoLines && s.size() > 1) {
+    if (chosen && (chosen->size >= base - sameLength || !twoLines || s.size() < 2)) {
+        print(*chosen);
+        return;
+    }
+    const std::vector<BreakPlace> places = breakPlaces(s, kind);
+    std::vector<qsizetype> insideWhatReadsAsOne;
+    if (twoLines && s.size() > 1) {
         const std::optional<Setting> single = std::move(chosen);
         chosen.reset();
-        const auto choices = breakChoices(s, [&](qsizetype k) { return measure.width(base, s.left(k)); });
-        for (std::size_t c = 0; c < classCount; ++c) {
+        auto choices = breakChoices(places, s, [&](qsizetype k) { return measure.width(base, s.left(k)); });
+        insideWhatReadsAsOne = std::move(choices[lastResort]);
+        for (std::size_t c = 0; c < lastResort; ++c) {
             const BreakClass &cls = breakClasses[c];
             const double least = chosen ? chosen->size * cls.gain : std::isinf(cls.gain) && single ? cls.gain : 0;
             if (least > base + sameLength)
@@ -406,44 +464,20 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
             chosen = single;
     }
     if (!chosen) {
-        // What fits at the smallest size: two lines where the box holds them, the first ending where a line may end
-        // and the next begin; else one. The text ends where a reader may stop, so that what is left says nothing
-        // false: …ビル１２階 cut to …ビル, not to …ビル１, the first floor.
-        Setting cut{std::min(base, smallestTenths / 10.0), {}};
-        const std::vector<BreakPlace> places = breakPlaces(s);
-        // Blanks that end a line take no room on it: a break at them falls after them.
-        const auto pastBlanks = [&](qsizetype k) {
-            while (k > 0 && k < s.size() && s.at(k).isSpace())
-                ++k;
-            return k;
-        };
-        const qsizetype edge = pastBlanks(measure.fullest(cut.size, s, room));
-        qsizetype firstEnd = edge;
-        if (twoLines && firstEnd > 0 && firstEnd < s.size())
-            if (const qsizetype k = lastPlaceAtLeast(places, firstEnd, BreakPlace::Anywhere); k > 0)
-                firstEnd = k;
-        const QString first = s.left(firstEnd);
-        const qsizetype secondEdge = pastBlanks(firstEnd + measure.fullest(cut.size, s.mid(firstEnd), room));
-        const QString second = s.mid(firstEnd, readersEnd(places, firstEnd, secondEdge) - firstEnd);
-        if (twoLines && !first.isEmpty() && !second.isEmpty())
-            cut.lines = measure.twoLines(cut.size, startX, first, second);
-        if (cut.lines.empty() && edge > 0) {
-            cut.lines = {{startX, y, s.left(readersEnd(places, 0, edge))}};
-            if (!measure.oneLine(cut.size, base, cut.lines[0]))
-                cut.lines.clear();
+        Setting cut = cutToFit(places);
+        if (!endsWhereAReaderStops(cut, places))
+            chosen = bestOf(insideWhatReadsAsOne, 0);
+        if (!chosen) {
+            qsizetype printed = 0;
+            for (const BoxLine &l : cut.lines)
+                printed += l.text.size();
+            if (printed < s.size())
+                keepShortened(s);
+            chosen = std::move(cut);
         }
-        qsizetype printed = 0;
-        for (const BoxLine &l : cut.lines)
-            printed += l.text.size();
-        if (printed < s.size())
-            keepShortened(s);
-        chosen = std::move(cut);
     }
 
-    printer_.setFontSize(chosen->size);
-    for (const BoxLine &l : chosen->lines)
-        text(l.x, l.y, l.text);
-    printer_.setFontSize(base);
+    print(*chosen);
 }
 
 Page::Fitted Page::fitInCell(double anchor, const QString &measured, const QString &printed, CellSpan cell) {

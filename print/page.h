@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/japanese_text.h"
 #include "print/print_data.h"
 #include "print/printer.h"
 
@@ -116,15 +117,17 @@ public:
     // not either. Within a class, the largest size, then the place nearest the middle that costs at most a twentieth
     // of it. Each line at one size, the two in the middle of the box's height, a line that begins with an opening
     // bracket set without its blank half. One line keeps the baseline it has at the page's size. Else what fits
-    // at 6 pt, ending where a reader may stop (readersEnd), with no ink outside the box, and the cut is kept in
-    // shortenedTexts(). A text fits where its ink lies inside the
-    // box and its advance ends by the box's right side; one line whose ink would cross the box's top or bottom moves
-    // down or up just enough. The box never reaches off the sheet.
-    void textInBox(double x, double y, const QString &s, const TextBox &box);
+    // at 6 pt, each line ending where a reader may stop before the box's edge (readersEnd), the second filling from
+    // where the first ends, with no ink outside the box, and the cut is kept in shortenedTexts(). A text fits where
+    // its ink lies inside the box and its advance ends by the box's right side; one line whose ink would cross the
+    // box's top or bottom moves down or up just enough. The box never reaches off the sheet. kind says how a run of
+    // hiragana reads: as a name's (the default: what filers type are names and addresses) or as prose's, as a row's
+    // name does.
+    void textInBox(double x, double y, const QString &s, const TextBox &box, TextKind kind = TextKind::name);
     // A text from x that must end clear of the rule at cellRight (a line's x, as line() takes it), where the
     // height of its row is not known: fitted as textInBox fits it into the room of one line at the page's size,
     // never on two lines.
-    void textInCell(double x, double y, const QString &s, double cellRight);
+    void textInCell(double x, double y, const QString &s, double cellRight, TextKind kind = TextKind::name);
     // The room between four rules as line() takes them, clear of their strokes, as textInBox takes it; frames
     // names the sides that are frame lines, the others being grid lines.
     enum FrameSide : unsigned { leftFrame = 1, topFrame = 2, rightFrame = 4, bottomFrame = 8 };
@@ -165,7 +168,7 @@ private:
     // at 6 pt, ending at R.
     Fitted fitInCell(double anchor, const QString &measured, const QString &printed, CellSpan cell);
     // The one rule for every text: textInBox, or one line only.
-    void fitInBox(double x, double y, const QString &s, const TextBox &box, bool twoLines);
+    void fitInBox(double x, double y, const QString &s, const TextBox &box, bool twoLines, TextKind kind);
     void printFitted(const Fitted &fitted, double y, const QString &printed);
 
     friend class ItemPlace;

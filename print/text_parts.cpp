@@ -1,5 +1,6 @@
 #include "print/text_parts.h"
 
+#include "print/dictionary.h"
 #include "print/loanwords.h"
 
 #include <QStringView>
@@ -9,6 +10,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace hz {
 
@@ -132,8 +134,11 @@ bool isNameLetter(const QString &s, qsizetype k) {
            script == QChar::Script_Katakana;
 }
 
+// The numerals from k, all digits or all kanji: a number in digits ends where a kanji numeral begins a name after it
+// (６-１０-１‖六本木).
 qsizetype numeralsFrom(const QString &s, qsizetype k) {
-    while (k < s.size() && isNumeral(s.at(k)))
+    const bool digits = k < s.size() && isDigit(s.at(k));
+    while (k < s.size() && isNumeral(s.at(k)) && isDigit(s.at(k)) == digits)
         ++k;
     return k;
 }
@@ -342,8 +347,9 @@ std::vector<Part> addressParts(const QString &s, const std::vector<Number> &numb
 
 // The forms whose corporations are named in 会 by custom (医療法人社団高邦会, 社会福祉法人恩賜財団済生会): what follows
 // the name is a hospital, a clinic or a home the corporation runs.
-constexpr std::u16string_view namedInKai[] = {u"医療法人", u"医療法人社団", u"医療法人財団", u"社会医療法人",
-                                              u"社会医療法人社団", u"社会医療法人財団", u"社会福祉法人"};
+constexpr std::u16string_view namedInKai[] = {u"医療法人",     u"医療法人社団",     u"医療法人財団",
+                                              u"社会医療法人", u"社会医療法人社団", u"社会医療法人財団",
+                                              u"社会福祉法人"};
 // The longest such name before its 会 (恩賜財団済生会).
 constexpr qsizetype longestNameInKai = 6;
 
@@ -365,7 +371,8 @@ std::vector<Part> nameParts(const QString &s) {
         const qsizetype name = blanksFrom(s, form);
         const qsizetype named = longestAt(namedInKai, s, 0) == form ? nameInKaiEnd(s, name) : 0;
         if (named > 0)
-            return {{PartKind::legalForm, {0, name}}, {PartKind::name, {name, named}}, {PartKind::facility, {named, n}}};
+            return {
+                {PartKind::legalForm, {0, name}}, {PartKind::name, {name, named}}, {PartKind::facility, {named, n}}};
         return {{PartKind::legalForm, {0, name}}, {PartKind::name, {name, n}}};
     }
     // The first place from which a form runs to the end is where the longest one begins.
@@ -383,30 +390,168 @@ std::vector<Part> nameParts(const QString &s) {
     return {};
 }
 
-// The words of the katakana run s[start, end) where listed loanwords make it up whole, else none. Of the ways to read
-// it, the one of fewest words, and of those the one whose first word is the longest: read in shorter words, the end
-// of one and the start of the next make a word of their own too often (コンサルタン|ツイン|ターナショナル).
-std::vector<Span> loanwordsOf(const QString &s, qsizetype start, qsizetype end) {
-    constexpr qsizetype none = std::numeric_limits<qsizetype>::max();
-    // From each place of the run to its end: the fewest words that read it, and where the first of them ends.
-    const auto at = [start](qsizetype k) { return std::size_t(k - start); };
-    std::vector<qsizetype> fewest(at(end) + 1, none), next(at(end) + 1, end);
-    fewest[at(end)] = 0;
-    for (qsizetype k = end - 1; k >= start; --k)
+// The listed loanwords by their characters: a lookup at a place costs the same however long the list grows.
+struct LoanwordIndex {
+    std::unordered_set<std::u16string_view> words;
+    qsizetype longest = 0;
+};
+const LoanwordIndex &loanwordIndex() {
+    static const LoanwordIndex index = [] {
+        LoanwordIndex built;
         for (const std::u16string_view word : companyLoanwords()) {
-            const qsizetype to = k + qsizetype(word.size());
-            if (to > end || fewest[at(to)] == none || !startsAt(s, k, word))
-                continue;
-            const qsizetype words = fewest[at(to)] + 1;
-            if (words < fewest[at(k)] || (words == fewest[at(k)] && to > next[at(k)])) {
-                fewest[at(k)] = words;
-                next[at(k)] = to;
-            }
+            built.words.insert(word);
+            built.longest = std::max(built.longest, qsizetype(word.size()));
         }
+        return built;
+    }();
+    return index;
+}
+
+std::u16string_view viewOf(const QString &s, qsizetype from, qsizetype to) {
+    return {reinterpret_cast<const char16_t *>(s.constData()) + from, std::size_t(to - from)};
+}
+
+bool isListed(const QString &s, qsizetype from, qsizetype to) {
+    return to - from >= 3 && loanwordIndex().words.contains(viewOf(s, from, to));
+}
+
+// Whether a katakana word may begin with c: not with ー or a small kana, as no line may, nor with ン.
+bool mayBeginWord(QChar c) { return !oneOf(u"ーｰァィゥェォッャュョヮヵヶｧｨｩｪｫｯｬｭｮンﾝ", c); }
+
+// The fewest characters of a katakana word: a reader reads a shorter piece (「ズ」 of 「…ションズ」) with the word
+// beside it, but for a word of two the dictionary knows (ケア, アイ).
+constexpr qsizetype shortestKatakanaWord = 3;
+
+bool isKnownWord(const QString &s, qsizetype from, qsizetype to) {
+    const std::vector<qsizetype> ends = knownWordEnds(s, from, to);
+    return !ends.empty() && ends.back() == to;
+}
+
+// How a piece of a katakana run is read: the characters no listed word reads, and its words.
+struct Reading {
+    qsizetype unread = std::numeric_limits<qsizetype>::max();
+    qsizetype words = 0;
+    qsizetype firstEnd = 0; // where its first piece ends
+    bool listedFirst = false;
+
+    bool found() const { return unread != std::numeric_limits<qsizetype>::max(); }
+    // Fewest characters unread, then fewest words, then the longer first piece: read in shorter pieces, the end of
+    // one word and the start of the next make a word of their own too often (コンサルタン|ツイン|ターナショナル).
+    bool betterThan(const Reading &o) const {
+        if (!o.found())
+            return found();
+        if (unread != o.unread)
+            return unread < o.unread;
+        if (words != o.words)
+            return words < o.words;
+        return firstEnd > o.firstEnd;
+    }
+};
+
+// The fewest words the dictionary knows that make up s[from, to), each one a line may begin with and of three
+// characters or more; none where they do not make it up.
+std::vector<Span> knownWordsOf(const QString &s, qsizetype from, qsizetype to) {
+    constexpr qsizetype none = std::numeric_limits<qsizetype>::max();
+    const auto at = [from](qsizetype k) { return std::size_t(k - from); };
+    std::vector<qsizetype> fewest(at(to) + 1, none), next(at(to) + 1, to);
+    fewest[at(to)] = 0;
+    for (qsizetype k = to - 1; k >= from; --k) {
+        if (!mayBeginWord(s.at(k)))
+            continue;
+        for (const qsizetype end : knownWordEnds(s, k, to))
+            if (end - k >= shortestKatakanaWord && fewest[at(end)] != none && fewest[at(end)] + 1 <= fewest[at(k)]) {
+                fewest[at(k)] = fewest[at(end)] + 1;
+                next[at(k)] = end;
+            }
+    }
     std::vector<Span> out;
-    if (fewest[at(start)] != none)
-        for (qsizetype k = start; k < end; k = next[at(k)])
+    if (fewest[at(from)] != none)
+        for (qsizetype k = from; k < to; k = next[at(k)])
             out.push_back({k, next[at(k)]});
+    return out;
+}
+
+// The words of the katakana run s[start, end), in order, covering it. The listed loanwords mark their boundaries
+// wherever they stand, also beside words no list holds; what they leave is read as the words the dictionary knows
+// where it knows them all, else as one word. A listed word never splits a longer word the dictionary knows (ネット is
+// no word of キャビネット), unless what that word holds besides is listed too. Of the ways to read the run, the one
+// that leaves the fewest characters unread, then the one of fewest words.
+std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype end) {
+    const auto at = [start](qsizetype k) { return std::size_t(k - start); };
+    const std::size_t n = at(end);
+
+    // The words the dictionary knows that begin at each place, and the listed words that may stand there.
+    std::vector<std::vector<qsizetype>> known(n);
+    for (qsizetype k = start; k < end; ++k)
+        known[at(k)] = knownWordEnds(s, k, end);
+    const auto splitsAKnownWord = [&](qsizetype a, qsizetype b) {
+        for (qsizetype c = start; c <= a; ++c)
+            for (const qsizetype d : known[at(c)])
+                if (d >= b && d - c > b - a && !((c == a || isListed(s, c, a)) && (d == b || isListed(s, b, d))))
+                    return true;
+        return false;
+    };
+    std::vector<std::vector<qsizetype>> listed(n);
+    const LoanwordIndex &index = loanwordIndex();
+    for (qsizetype k = start; k < end; ++k)
+        for (qsizetype to = k + shortestKatakanaWord; to <= std::min(end, k + index.longest); ++to)
+            if (isListed(s, k, to) && !splitsAKnownWord(k, to))
+                listed[at(k)].push_back(to);
+
+    // From each place to the run's end: the best reading that begins with a listed word there, and the best that
+    // begins with either. A stretch no listed word reads runs up to the next listed word or the end.
+    std::vector<Reading> fromListed(n + 1), fromAny(n + 1);
+    fromListed[n] = fromAny[n] = Reading{0, 0, end, true};
+    for (qsizetype k = end - 1; k >= start; --k) {
+        Reading &l = fromListed[at(k)];
+        for (const qsizetype to : listed[at(k)])
+            if (const Reading &rest = fromAny[at(to)]; rest.found()) {
+                const Reading r{rest.unread, rest.words + 1, to, true};
+                if (r.betterThan(l))
+                    l = r;
+            }
+        Reading best = l;
+        if (k == start || mayBeginWord(s.at(k)))
+            for (qsizetype to = k + 1; to <= end; ++to)
+                if (const Reading &rest = fromListed[at(to)]; rest.found()) {
+                    const Reading r{rest.unread + (to - k), rest.words + 1, to, false};
+                    if (r.betterThan(best))
+                        best = r;
+                }
+        fromAny[at(k)] = best;
+    }
+
+    // The pieces, a short one read with the piece before it (or after it, at the run's start), an unread one as the
+    // words the dictionary knows in it.
+    struct Piece {
+        Span span;
+        bool listed;
+    };
+    std::vector<Piece> pieces;
+    for (qsizetype k = start; k < end;) {
+        const Reading &r = k == start ? fromAny[at(k)] : (pieces.back().listed ? fromAny : fromListed)[at(k)];
+        pieces.push_back({{k, r.firstEnd}, r.listedFirst});
+        k = r.firstEnd;
+    }
+    const auto isShort = [&](const Span &p) {
+        const qsizetype length = p.end - p.start;
+        return length < shortestKatakanaWord && !(length == 2 && isKnownWord(s, p.start, p.end));
+    };
+    std::vector<Piece> joined;
+    for (const Piece &p : pieces) {
+        if (!joined.empty() && (isShort(p.span) || isShort(joined.back().span)))
+            joined.back() = {{joined.back().span.start, p.span.end}, false};
+        else
+            joined.push_back(p);
+    }
+    std::vector<Span> out;
+    for (const Piece &p : joined) {
+        const std::vector<Span> words = p.listed ? std::vector<Span>{} : knownWordsOf(s, p.span.start, p.span.end);
+        if (words.size() > 1)
+            out.insert(out.end(), words.begin(), words.end());
+        else
+            out.push_back(p.span);
+    }
     return out;
 }
 
@@ -450,8 +595,8 @@ TextParts readParts(const QString &s) {
         qsizetype end = start + 1;
         while (end < s.size() && isKatakana(s.at(end)))
             ++end;
-        const std::vector<Span> words = loanwordsOf(s, start, end);
-        read.loanwords.insert(read.loanwords.end(), words.begin(), words.end());
+        const std::vector<Span> words = katakanaWordsOf(s, start, end);
+        read.katakanaWords.insert(read.katakanaWords.end(), words.begin(), words.end());
         start = end;
     }
     return read;

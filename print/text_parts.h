@@ -22,7 +22,7 @@ enum class PartKind {
     legalForm,    // 株式会社, 医療法人財団, ㈱
     name,         // the rest of a company's name
     branch,       // a branch or office after a form in the middle: 北海道支店
-    facility,     // what a medical or welfare corporation runs, after its name in 会: 順和会‖山王病院附属クリニック
+    facility, // what a medical or welfare corporation runs, after its name in 会: 順和会‖山王病院附属クリニック
 };
 
 // The characters [start, end) of a text.
@@ -42,9 +42,10 @@ struct TextParts {
     std::vector<Part> parts;
     // Every number with its 第 and its counter (第３回, 二十一階, 二丁目) and every lot number: each reads as one.
     std::vector<Span> numbers;
-    // The words of every katakana run that the loanwords of company names make up whole (loanwords.h), in order:
-    // アーツ, インテリア, デザイン, ワークス. None of a run they cannot read whole.
-    std::vector<Span> loanwords;
+    // The words of every katakana run, in order, each run covered: the loanwords of company names where they stand
+    // (loanwords.h), and what they leave as the words the dictionary knows in it, or whole where it knows none or
+    // not all of them: アーツ, インテリア, デザイン, ワークス; ブライダル, プロデュース.
+    std::vector<Span> katakanaWords;
 };
 
 TextParts readParts(const QString &s);

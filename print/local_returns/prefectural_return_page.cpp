@@ -109,7 +109,7 @@ void companyBlock(Page &page) {
     page.textInBox(21, 23, d.specialFieldTexts[1] + QStringLiteral(" 殿"), {20.7, 22.95, 197, 27.95});
     page.textInBox(27, 30, d.companyTexts[3], {26.7, 29.95, 139, 36});                 // 所在地, before 事業種目
     page.textInBox(27, 45, d.companyTexts[2], {26.7, 44.95, capitalBlockLeft, 48.95}); // 法人名, before 合計額
-    page.textInBox(140, 28, d.companyTexts[6], {139.7, 27.95, 197, 32.95});            // 事業種目
+    page.textInBox(140, 28, d.companyTexts[6], {139.7, 27.95, 197, 32.95}, TextKind::prose); // 事業種目
 
     page.fontSize(9);
     // 電話 and ふりがな stand level with 資本積立金額, and stop before it.

@@ -280,7 +280,7 @@ void drawFigures(Page &page) {
     for (int k = 1; k <= 4; ++k) {
         const double top = rowBandTop[k - 1];
         page.textInBox(rowNameX, rowNameY[k - 1], page.data.schedule4RowNames[k],
-                       page.roomBetweenRules(rowNameLeft, top, rowNameRight, top + 6));
+                       page.roomBetweenRules(rowNameLeft, top, rowNameRight, top + 6), TextKind::prose);
     }
 
     st.blockOffsetX = st.blockOffsetY = st.lineOriginX = st.lineOriginY = 0;

@@ -198,7 +198,8 @@ void drawFigures(Page &page) {
     auto rowName = [&](double y, double topAboveY, const QString &name) {
         const double top = y + st.blockOffsetY - topAboveY;
         page.textInBox(rowNameX, y, name,
-                       page.roomBetweenRules(rowNameLeft, top, rowNameRight, top + rowHeight, Page::leftFrame));
+                       page.roomBetweenRules(rowNameLeft, top, rowNameRight, top + rowHeight, Page::leftFrame),
+                       TextKind::prose);
     };
     for (int k = 1; k <= 7; ++k)
         rowName(profitRows[k].y, 2, d.schedule5_1RowNames[k]);

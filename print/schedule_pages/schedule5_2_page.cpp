@@ -346,8 +346,8 @@ void drawAmountLines(Page &page, std::span<const std::int32_t> cells, std::span<
             l.namedRow != 0 ? printedRowName(page.data.schedule5_2Part2RowNames[l.namedRow], l.namedRow) : QString();
         if (!name.isEmpty()) {
             const double top = l.y + page.state.blockOffsetY - 1;
-            page.textInBox(rowNameX, l.y, name,
-                           page.roomBetweenRules(rowNameLeft, top, rowNameRight, top + lineHeight));
+            page.textInBox(rowNameX, l.y, name, page.roomBetweenRules(rowNameLeft, top, rowNameRight, top + lineHeight),
+                           TextKind::prose);
         }
         for (std::size_t c = 0; c < l.cells.size(); ++c)
             if (l.cells[c] != 0)

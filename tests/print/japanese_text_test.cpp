@@ -53,14 +53,14 @@ TEST(BreakPlaces, WordsAReaderReadsAsOneStayWhole) {
         // The dictionary splits a name it does not know a character a word: the characters make one word.
         {"hiragana names", u"社会福祉法人‖ちゅーりっぷ|保育園"},
         {"hiragana names", u"有限会社‖しょーとけーき|工房|きょうと"},
-        {"hiragana names", u"有限会社‖きゃっつ|あい|どりーむ"},
+        {"hiragana names", u"有限会社‖きゃっつあいどりーむ"},
         // Numerals, the 第 before them and the counter after them.
         {"numbers", u"第３回|定時|総会"},
         {"numbers", u"第6位"},
         // An address's units: prefecture, city, ward, town, county, 丁目 and lot number, each whole; a town and its
         // 丁目 read as one.
         {"addresses", u"神奈川県‖川崎市‖幸区‖堀川町‖五八〇番地"},
-        {"addresses", u"静岡県‖浜松市‖中区‖板屋町‖一一一番地‖浜松|アクトタワー"},
+        {"addresses", u"静岡県‖浜松市‖中区‖板屋町‖一一一番地‖浜松|アクト/タワー"},
         {"addresses", u"兵庫県‖神戸市‖中央区‖港島中町|六丁目"},
         {"addresses", u"埼玉県‖さいたま市‖大宮区‖桜木町|一丁目"},
         {"addresses", u"東京都‖千代田区‖丸の内|二丁目‖七番三号‖東京|ビルディング|二十一階"},
@@ -89,12 +89,12 @@ TEST(BreakPlaces, WordsAReaderReadsAsOneStayWhole) {
         {"one-character words", u"役員|給与の|損金|不算入額"},
         {"one-character words", u"代表|取締役の|配偶者の父|（義父）"},
         // Between the words of a katakana run that the dictionary knows, three characters or more each.
-        {"katakana names", u"株式会社‖ヤマダ/デンキ/コンサルティング/サービス"},
+        {"katakana names", u"株式会社‖ヤマダデンキ/コンサルティング/サービス"},
         {"katakana names", u"コンサルティング/パートナーズ/ジャパン"},
         {"katakana names", u"パナソニック/ホールディングス"},
         {"katakana names", u"ファーストリテイリング"},
-        {"katakana names", u"ヒガシニホンソウゴウフドウサンコンサルティング"},
-        {"katakana names", u"大阪|梅田|ツインタワーズ・|サウス|３５階|総務部"},
+        {"katakana names", u"ヒガシニホンソウゴウフドウサン/コンサルティング"},
+        {"katakana names", u"大阪|梅田|ツイン/タワーズ・|サウス|３５階|総務部"},
         {"letters", u"Class-A |ｶﾌﾞｼｷ"},
     };
     expectMarked(cases);
@@ -120,6 +120,67 @@ TEST(BreakPlaces, AKatakanaRunOfListedLoanwordsBreaksBetweenThem) {
         {"a building's name", u"名古屋市‖中村区‖名駅|四丁目‖７番１号‖ミッドランド/スクエア/オフィス/タワー|１２階"},
     };
     expectMarked(cases);
+}
+
+// The listed loanwords mark their boundaries wherever they stand in a run, also beside words no list holds (made-up
+// names among them, which no list or dictionary could hold), and such a word stays whole: whatever the dictionary
+// guesses inside it, it breaks there only where nothing else fits. What the list leaves is read as the words the
+// dictionary knows where it knows all of them; a listed word never splits a longer word it knows (ネット of
+// キャビネット); a rest of one character, or of two the dictionary does not know, is read with the word beside it.
+TEST(BreakPlaces, ListedLoanwordsMarkTheirBoundariesBesideWordsTheListLacks) {
+    const MarkedText cases[] = {
+        {"an unlisted word before listed ones", u"株式会社‖ソラノイロ/デザイン/スタジオ"},
+        {"an unlisted word between listed ones", u"株式会社‖ホーム/カナメル/サービス"},
+        {"an unlisted word after a listed one", u"株式会社‖カナメル/ホーム/サービス"},
+        {"an unlisted word after a listed one", u"有限会社‖ミヤビス/コンサルティング"},
+        {"an unlisted word the dictionary does not know", u"ヒガシニホンソウゴウフドウサン/コンサルティング"},
+        {"a listed word inside a longer one the dictionary knows", u"株式会社‖キャビネット/サービス/ジャパン"},
+        {"a listed word inside a longer one the dictionary knows", u"データベース/システムズ"},
+        {"a listed word inside a longer one the dictionary knows", u"コンテスト/サービス"},
+        {"a listed word inside a longer one the dictionary knows", u"メニュー/デザイン"},
+        {"words of two characters the dictionary knows", u"株式会社‖ライフ/ケア/サービス"},
+        {"words of two characters the dictionary knows", u"株式会社‖ケア/プランニング"},
+        {"a rest too short to stand alone", u"株式会社‖アイホーム"},
+        {"a rest too short to stand alone", u"システムス‖株式会社"},
+        {"fewest characters unread", u"株式会社‖エンターテインメント/コミュニケーションズ/ジャパン|西日本|本部"},
+        {"a building", u"広島県‖広島市‖中区‖紙屋町|一丁目‖２番２２号 ‖広島|紙屋町|第２|ビル|１１階"},
+        {"a building", u"大阪|梅田|ツイン/タワーズ・|サウス|３５階|総務部"},
+    };
+    expectMarked(cases);
+}
+
+// A run of hiragana in a name or an address is one word, broken inside only where nothing else fits; its edges stay
+// where the dictionary and the other rules put them. In prose (a caption, a row's name) its particles and endings are
+// words, as the dictionary reads them.
+TEST(BreakPlaces, AHiraganaRunOfANameIsOneWord) {
+    const MarkedText names[] = {
+        {"a bank's branch", u"みなとみらい|支店"},
+        {"an address", u"神奈川県‖横浜市‖西区‖みなとみらい|二丁目‖３番１号"},
+        {"a name with a form", u"社会福祉法人‖やすらぎの里"},
+        {"a name with a form", u"有限会社‖ひまわり"},
+        {"a name with a form", u"株式会社‖すまいる|ホーム"},
+        {"a name with a form", u"株式会社‖あおぞら|ソラノイロ"},
+        {"a name with a form", u"医療法人社団‖こころの会"},
+        {"a person's reading", u"やまだ　|たろう"},
+    };
+    expectMarked(names);
+    for (const MarkedText &c : names) {
+        const QString text = QString::fromUtf16(c.text).remove(u'‖').remove(u'|').remove(u'/');
+        const std::vector<BreakPlace> places = breakPlaces(text);
+        for (qsizetype k = 1; k < text.size(); ++k)
+            if (QChar::script(text.at(k - 1).unicode()) == QChar::Script_Hiragana &&
+                (QChar::script(text.at(k).unicode()) == QChar::Script_Hiragana || text.at(k) == u'ー')) {
+                EXPECT_LE(places[std::size_t(k)], BreakPlace::Anywhere) << text.toStdString() << " at " << k;
+            }
+    }
+    for (const auto &[text, prose] : {std::pair{u"私財提供等があった場合の", u"等が|あった"},
+                                      std::pair{u"交際費等の額から控除される費用", u"さ|れる"}}) {
+        const QString s = QString::fromUtf16(text);
+        const QString at = QString::fromUtf16(prose);
+        const qsizetype k = s.indexOf(QString(at).remove(u'|')) + at.indexOf(u'|');
+        EXPECT_GE(breakPlaces(s, TextKind::prose)[std::size_t(k)], BreakPlace::Words) << s.toStdString();
+        EXPECT_LE(breakPlaces(s, TextKind::name)[std::size_t(k)], BreakPlace::Anywhere) << s.toStdString();
+    }
 }
 
 // Every listed loanword is a katakana word a line may begin with, of three characters or more, listed once: read
@@ -194,7 +255,7 @@ TEST(BreakPlaces, AnAddressBreaksBetweenTheUnitsAReaderReads) {
         {"lot numbers", u"山梨県‖南都留郡‖富士河口湖町‖船津‖１２３４の５"},
         {"lot numbers", u"静岡県‖沼津市‖大手町‖１２３４の５‖沼津|ビル"},
         // A blank belongs to the part before it: the break falls after it.
-        {"blanks", u"愛知県‖名古屋市‖中区‖栄|三丁目‖１８番１号 ‖ナディアパーク"},
+        {"blanks", u"愛知県‖名古屋市‖中区‖栄|三丁目‖１８番１号 ‖ナディア/パーク"},
         {"blanks", u"愛知県　‖名古屋市　‖中区‖栄|三丁目‖１８番１号"},
     };
     expectMarked(cases);
@@ -523,49 +584,92 @@ TEST_F(JapaneseTextInBoxes, CompanyNamesOfLoanwordsBreakWhereAWordEndsInTheNarro
     EXPECT_EQ(expectBrokenWhereMarked(narrowNameRooms, names), int(std::size(narrowNameRooms) * std::size(names)));
 }
 
-// What of text a page printed from its start, in one text or in two printed one after the other.
-QString printedStart(const PrintJobLog &job, const QString &text) {
-    const std::vector<PrintOp> ops = job.texts();
-    QString longest;
+// The lines a page printed of text from its start (one, or two printed one after the other), and the room it gave it.
+struct PrintedText {
+    std::vector<PrintOp> lines;
+    Page::TextBox room{};
+};
+PrintedText printedIn(const Room &room, const QString &text) {
+    PrintData data;
+    room.put(data, text);
+    PrintJobLog log;
+    PrintedText out;
+    for (const GuidePlace &p : recordWithPlaces(*pageSpec(QString::fromUtf8(room.page)), data, log))
+        if (p.text == text && p.box)
+            out.room = *p.box;
+    const std::vector<PrintOp> ops = log.texts();
     for (std::size_t i = 0; i < ops.size(); ++i) {
         if (ops[i].text.isEmpty() || !text.startsWith(ops[i].text))
             continue;
-        QString printed = ops[i].text;
-        if (i + 1 < ops.size() && !ops[i + 1].text.isEmpty() && text.mid(printed.size()).startsWith(ops[i + 1].text))
-            printed += ops[i + 1].text;
-        if (printed.size() > longest.size())
-            longest = printed;
+        std::vector<PrintOp> lines{ops[i]};
+        if (i + 1 < ops.size() && !ops[i + 1].text.isEmpty() && text.mid(ops[i].text.size()).startsWith(ops[i + 1].text))
+            lines.push_back(ops[i + 1]);
+        if (out.lines.empty() || lines.size() > out.lines.size())
+            out.lines = lines;
     }
-    return longest;
+    return out;
 }
 
-// Addresses and names too long for the narrow rooms even on two lines at 6 pt, each with "|" where a reader may stop:
-// what prints ends at one of those places, never inside a number, between a number and its counter or inside a word
-// (…ビル１ would say the first floor), and the 印刷 box names the text.
-TEST_F(JapaneseTextInBoxes, ATextCutToItsRoomEndsWhereAReaderMayStop) {
+QString withoutTrailingBlanks(QString s) {
+    while (!s.isEmpty() && s.back().isSpace())
+        s.chop(1);
+    return s;
+}
+
+// Each line of a text cut to its room ends at one of the places a reader accepts (allowed), the last of them before the
+// room's edge: the text up to the next would not fit the line at its size. The last line ends short of the text.
+void expectEachLineEndsWhereAReaderStops(const QString &text, const std::vector<qsizetype> &allowed,
+                                         const PrintedText &printed) {
+    ASSERT_FALSE(printed.lines.empty());
+    qsizetype from = 0;
+    for (const PrintOp &line : printed.lines) {
+        const qsizetype end = from + line.text.size();
+        EXPECT_THAT(allowed, testing::Contains(end)) << "「" << line.text.toStdString() << "」";
+        if (const auto next = std::upper_bound(allowed.begin(), allowed.end(), end); next != allowed.end()) {
+            const QString longer = withoutTrailingBlanks(text.mid(from, *next - from));
+            EXPECT_GT(line.x + textWidthMm(printFont(fontname::mincho, line.size), longer), printed.room.right)
+                << "「" << line.text.toStdString() << "」 could end 「" << longer.toStdString() << "」";
+        }
+        from = end;
+    }
+    EXPECT_LT(from, text.size());
+}
+
+// Addresses with floors, rooms and lot numbers, and names, too long for the narrow rooms even on two lines at 6 pt, each
+// with "|" where a reader may end a line: every line ends at the last of those places before the room's edge, never
+// inside a number, between a number and its counter, inside a word or a run of hiragana (…ビル１ would say the first
+// floor; 「…三丁目２８番」/「地５…」 another address), and the 印刷 box names the text.
+TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop) {
     const struct {
         Room room;
         const char16_t *text;
     } cases[] = {
-        {shareholderAddress, u"東京都|千代田区|丸の内|二丁目|７番３号|東京|ビルディング|新丸の内|センタービル|１２階"},
+        {shareholderAddress, u"東京都|千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２|ビル|本館|１０階"},
+        {shareholderName, u"東京都|千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２|ビル|本館|１０階"},
+        {shareholderName, u"広島県|広島市|中区|紙屋町|一丁目|２番２２号 |広島|紙屋町|第２|ビル|１１階"},
+        {shareholderAddress, u"株式会社|エンターテインメント|コミュニケーションズ|ジャパン|西日本|本部"},
+        {shareholderName, u"株式会社|エンターテインメント|コミュニケーションズ|ジャパン|西日本|本部"},
+        {shareholderAddress, u"東京都|千代田区|丸の内|二丁目|７番３号|東京|ビルディング新|丸の内|センタービル|１２階"},
         {shareholderAddress,
          u"東京都|千代田区|丸の内|二丁目|７番３号|丸の内|センタービル|１２階|総務部|経理課|第二|分室"},
         {shareholderAddress,
-         u"東京都|千代田区|丸の内|一丁目|９番２号|グラントウキョウ|サウスタワー|センタービル|１２階"},
+         u"東京都|千代田区|丸の内|一丁目|９番２号|グラントウキョウサウス|タワー|センタービル|１２階"},
         {shareholderAddress,
-         u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|クイーンズ|タワー|Ａ|センタービル|１２階"},
+         u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|クイーンズタワー|Ａ|センタービル|１２階"},
         {shareholderAddress,
          u"北海道|札幌市|中央区|北一条西|二丁目|１番地|札幌|時計台|ビル|１０階|１００２号室|経理部"},
         {shareholderAddress,
-         u"大阪府|大阪市|北区|梅田|一丁目|１３番１号|大阪|梅田|ツインタワーズ・|サウス|３５階|総務部"},
+         u"大阪府|大阪市|北区|梅田|一丁目|１３番１号|大阪|梅田|ツイン|タワーズ・|サウス|３５階|総務部"},
         {shareholderAddress,
-         u"愛知県|名古屋市|中区|栄|三丁目|１８番１号|ナディアパーク|ビジネス|センター|１８Ｆ|総務部"},
+         u"愛知県|名古屋市|中区|栄|三丁目|１８番１号|ナディア|パーク|ビジネス|センター|１８Ｆ|総務部"},
         {shareholderAddress,
          u"京都府|京都市|下京区|烏丸通|七条下る|東塩小路町|７２１番地の１|京都|駅前|ビル|３階|総務部"},
-        {shareholderAddress, u"東京都|港区|六本木|６-１０-１|六本木|ヒルズ|森タワー|２３階|サテライト|オフィス|総務部"},
+        {shareholderAddress,
+         u"東京都|港区|六本木|６-１０-１|六本木|ヒルズ森|タワー|２３階|サテライト|オフィス|総務部"},
         {shareholderAddress,
          u"福岡県|福岡市|博多区|博多駅前|二丁目|１番１号|福岡|朝日|ビル|１２階|１２０５号室|総務部"},
-        {shareholderAddress, u"埼玉県|さいたま市|大宮区|桜木町|一丁目|７番５号|ソニック|シティ|ビル|２１階|２１０８号"},
+        {shareholderAddress,
+         u"埼玉県|さいたま市|大宮区|桜木町|一丁目|７番５号|ソニック|シティ|ビル|２１階|２１０８号"},
         {shareholderAddress, u"沖縄県|島尻郡|南風原町|字兼城|５５５番地|南風原|ビジネス|センタービル|１２階|総務部"},
         {shareholderAddress,
          u"長野県|北佐久郡|軽井沢町|大字軽井沢|１３２３番地|軽井沢|リゾート|センタービル|３階|総務部"},
@@ -574,23 +678,24 @@ TEST_F(JapaneseTextInBoxes, ATextCutToItsRoomEndsWhereAReaderMayStop) {
          u"株式会社|スポーツ|インストラクターズ|アカデミー|インターナショナル|ジャパン|グループ|ホールディングス"},
         {narrowNameRooms[2],
          u"株式会社|テクノ|ソリューションズ|インテグレーション|グローバル|ネットワーク|サービス|センター"},
+        // Words no list holds, and hiragana names.
+        {narrowNameRooms[2], u"株式会社|ソラノイロ|カナメル|ミヤビス|デザイン|スタジオ|インターナショナル|ジャパン"},
+        {shareholderName, u"社会福祉法人|やすらぎの里|ウェルネス|ガーデン|みなとみらい|ケア|センター|ひまわり|ホーム"},
+        {shareholderAddress, u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|みなとみらい|ウェルネス|ガーデン|やすらぎの里"},
     };
     PageState state;
     for (const auto &c : cases) {
         const auto [text, allowed] = unmarked(QString::fromUtf16(c.text));
         SCOPED_TRACE(std::string(c.room.page) + " " + c.room.room + ": " + text.toStdString());
+        expectEachLineEndsWhereAReaderStops(text, allowed, printedIn(c.room, text));
         PrintData data;
         c.room.put(data, text);
         svc.boxes.clear();
-        const QString printed = printedStart(recordPage(QString::fromUtf8(c.room.page), data, state), text);
-        EXPECT_LT(printed.size(), text.size());
-        EXPECT_THAT(allowed, testing::Contains(printed.size())) << "「" << printed.toStdString() << "」";
-        EXPECT_EQ(svc.boxes.size(), 1u);
-        for (const auto &box : svc.boxes) {
-            EXPECT_EQ(box.title, QStringLiteral("印刷"));
-            EXPECT_TRUE(box.prompt.contains(QStringLiteral("%1：「%2…」").arg(c.room.page, text.left(30))))
-                << box.prompt.toStdString();
-        }
+        recordPage(QString::fromUtf8(c.room.page), data, state);
+        ASSERT_EQ(svc.boxes.size(), 1u);
+        EXPECT_EQ(svc.boxes[0].title, QStringLiteral("印刷"));
+        EXPECT_TRUE(svc.boxes[0].prompt.contains(QStringLiteral("%1：「%2…」").arg(c.room.page, text.left(30))))
+            << svc.boxes[0].prompt.toStdString();
     }
 }
 

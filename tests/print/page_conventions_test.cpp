@@ -267,7 +267,7 @@ struct BoxCase {
     double size;                         // expected, of every line
     int lines;                           // expected
     bool shortened;                      // printed only in part
-    const char16_t *firstLine = nullptr; // of two, when it is not the fullest the box holds
+    const char16_t *firstLine = nullptr; // of two
 };
 
 TEST_F(PageConventions, ATextKeepsItsSizeInItsBoxElseShrinksElseTakesTwoLinesElseIsCutInsideIt) {
@@ -279,7 +279,11 @@ TEST_F(PageConventions, ATextKeepsItsSizeInItsBoxElseShrinksElseTakesTwoLinesEls
         {"too long at 6 pt: two lines, broken between two words near the middle",
          u"神奈川県横浜市港北区新横浜三丁目１９番地５新横浜スクエアビル", 6.8, 2, false,
          u"神奈川県横浜市港北区新横浜三丁目"},
-        {"too long for two lines: what fits, at 6 pt", nullptr, 6, 2, true},
+        // Each line ends where a reader may stop: the first not inside the lot number the room's edge cuts.
+        {"too long for two lines: what fits, at 6 pt", nullptr, 6, 2, true, u"愛知県名古屋市中区栄三丁目"},
+        // Where a line holds no place a reader may stop at, it ends at the edge.
+        {"no place a reader stops at: to the edge", u"１２３４５６７８９０１２３４５６７８９０１２３４５６７８９０１２３４５６７８９０", 6,
+         2, true, u"１２３４５６７８９０１２３４５６７８"},
     };
     for (const BoxCase &c : cases) {
         static QString text;
@@ -307,12 +311,8 @@ TEST_F(PageConventions, ATextKeepsItsSizeInItsBoxElseShrinksElseTakesTwoLinesEls
         }
         if (c.lines == 1)
             EXPECT_NEAR(baseline(lines[0]), 50 + textAscentMm(printFont(fontname::mincho, 11)), 1e-9);
-        else if (c.firstLine)
-            EXPECT_EQ(lines[0].text, QString::fromUtf16(c.firstLine));
         else
-            // The first line as full as it goes: one character more would not fit.
-            EXPECT_GT(36 + textWidthMm(printFont(fontname::mincho, c.size), lines[0].text + text[lines[0].text.size()]),
-                      box.right);
+            EXPECT_EQ(lines[0].text, QString::fromUtf16(c.firstLine));
         if (c.shortened) {
             EXPECT_TRUE(text.startsWith(printed));
             EXPECT_LT(printed.size(), text.size());

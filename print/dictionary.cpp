@@ -1,0 +1,54 @@
+#include "print/dictionary.h"
+
+#include <unicode/ucharstrie.h>
+#include <unicode/udata.h>
+
+#include <cstdint>
+
+namespace hz {
+
+namespace {
+
+// The dictionary file of ICU's Chinese and Japanese break engine: a header of eight numbers, the first the offset of
+// a trie of UTF-16 words, the fifth its type, the sixth how the words are transformed. Anything else than an
+// untransformed UTF-16 trie is not read, and the text breaks by the iterator and the lists alone.
+const char16_t *dictionaryTrie() {
+    static const char16_t *const trie = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UDataMemory *file = udata_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "brkitr", "dict", "cjdict", &status);
+        if (U_FAILURE(status) || file == nullptr)
+            return static_cast<const char16_t *>(nullptr);
+        const auto *data = static_cast<const std::uint8_t *>(udata_getMemory(file));
+        const auto *header = reinterpret_cast<const std::int32_t *>(data);
+        constexpr std::int32_t trieOffset = 0, trieType = 4, transform = 5;
+        constexpr std::int32_t typeMask = 7, utf16Trie = 1;
+        if ((header[trieType] & typeMask) != utf16Trie || header[transform] != 0) {
+            udata_close(file);
+            return static_cast<const char16_t *>(nullptr);
+        }
+        // Kept open for the program's life, as ICU keeps its own break engines' dictionaries.
+        return reinterpret_cast<const char16_t *>(data + header[trieOffset]);
+    }();
+    return trie;
+}
+
+} // namespace
+
+std::vector<qsizetype> knownWordEnds(const QString &s, qsizetype k, qsizetype end) {
+    std::vector<qsizetype> ends;
+    const char16_t *trie = dictionaryTrie();
+    if (trie == nullptr)
+        return ends;
+    icu::UCharsTrie words(trie);
+    UStringTrieResult found = USTRINGTRIE_NO_MATCH;
+    for (qsizetype j = k; j < end; ++j) {
+        found = j == k ? words.first(s.at(j).unicode()) : words.next(s.at(j).unicode());
+        if (USTRINGTRIE_HAS_VALUE(found))
+            ends.push_back(j + 1);
+        if (!USTRINGTRIE_HAS_NEXT(found))
+            break;
+    }
+    return ends;
+}
+
+} // namespace hz

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+// The words of the Japanese dictionary that ICU's word break iterator reads a text with, looked up directly: where the
+// iterator meets a name it does not know, it guesses words of its own (コンサルタン|ツイン|ターナショナル), and only
+// the dictionary tells a word it knows from a guess.
+namespace hz {
+
+// The ends of the words the dictionary knows that begin at s[k] and end by end, shortest first; none where the
+// dictionary cannot be read.
+std::vector<qsizetype> knownWordEnds(const QString &s, qsizetype k, qsizetype end);
+
+} // namespace hz
