@@ -207,10 +207,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
         for (qsizetype k = 1; k < s.size(); ++k)
             hiragana[std::size_t(k)] = isHiraganaRun(s, k);
 
-    // The dictionary's words, with every number whole and no word across two parts.
+    // The dictionary's words, with every number and a name's run of hiragana whole, and no word across two parts.
     std::vector<bool> words = icuBoundaries(s, false);
     for (std::size_t k = 1; k < n; ++k)
-        words[k] = (words[k] && !numbers[k]) || edges[k];
+        words[k] = (words[k] && !numbers[k] && !hiragana[k]) || edges[k];
     const auto oneCharacter = [&](const Word &w) { return characters(s, w.start, w.end) == 1; };
 
     // A stretch of kana the dictionary does not know comes back a character a word (ち|ゅ|ー|り|っ|ぷ, デ|ン|キ): one

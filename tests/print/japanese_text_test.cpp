@@ -157,6 +157,7 @@ TEST(BreakPlaces, AHiraganaRunOfANameIsOneWord) {
         {"a bank's branch", u"みなとみらい|支店"},
         {"an address", u"神奈川県‖横浜市‖西区‖みなとみらい|二丁目‖３番１号"},
         {"a name with a form", u"社会福祉法人‖やすらぎの里"},
+        {"after a katakana word", u"ウェルネス/ガーデン|やすらぎの里"},
         {"a name with a form", u"有限会社‖ひまわり"},
         {"a name with a form", u"株式会社‖すまいる|ホーム"},
         {"a name with a form", u"株式会社‖あおぞら|ソラノイロ"},
@@ -584,6 +585,35 @@ TEST_F(JapaneseTextInBoxes, CompanyNamesOfLoanwordsBreakWhereAWordEndsInTheNarro
     EXPECT_EQ(expectBrokenWhereMarked(narrowNameRooms, names), int(std::size(narrowNameRooms) * std::size(names)));
 }
 
+// Names of listed words beside words no list holds (made-up ones among them), or a word the dictionary knows that holds
+// a listed one, in the narrowest rooms: each line ends where a word does, and a word no list holds stays whole.
+TEST_F(JapaneseTextInBoxes, NamesOfListedAndUnlistedWordsBreakWhereAWordEndsInTheNarrowRooms) {
+    const char16_t *const names[] = {
+        u"株式会社|ソラノイロ|デザイン|スタジオ",       u"株式会社|ホーム|カナメル|サービス",
+        u"有限会社|ミヤビス|コンサルティング|ジャパン", u"株式会社|キャビネット|サービス|ジャパン",
+        u"株式会社|メディカル|ケア|サポート|センター",  u"株式会社|ブライダル|プロデュース|ジャパン",
+        u"株式会社|リノベーション|ホーム|サービス",     u"カナメル|テクノロジー|ソラノイロ|株式会社",
+    };
+    EXPECT_EQ(expectBrokenWhereMarked(narrowNameRooms, names), int(std::size(narrowNameRooms) * std::size(names)));
+}
+
+// Hiragana names, in the rooms of 別表一 (the refund account's branch, the company's name) and the narrow name rooms:
+// one line, or two broken where a word ends, never inside the name (「みなと」/「みらい支店」).
+TEST_F(JapaneseTextInBoxes, HiraganaNamesBreakOnlyWhereTheyEnd) {
+    const Room branch{"別表一", "支店名", [](PrintData &d, const QString &s) { d.refundBankTexts[2] = s; }};
+    const char16_t *const branches[] = {u"みなとみらい|支店", u"横浜|みなとみらい|支店", u"つくばみらい|支店"};
+    EXPECT_EQ(expectBrokenWhereMarked(std::span(&branch, 1), branches), int(std::size(branches)));
+    const Room rooms[] = {
+        {"別表一", "法人名", putCompanyName}, narrowNameRooms[0], narrowNameRooms[1], narrowNameRooms[2]};
+    const char16_t *const names[] = {
+        u"社会福祉法人|やすらぎの里|みなとみらい",
+        u"有限会社|しょーとけーき|工房|きょうと",
+        u"株式会社|あおぞら|ソラノイロ|デザイン",
+        u"医療法人社団|こころの会|さくらんぼ|クリニック",
+    };
+    EXPECT_GT(expectBrokenWhereMarked(rooms, names), 0);
+}
+
 // The lines a page printed of text from its start (one, or two printed one after the other), and the room it gave it.
 struct PrintedText {
     std::vector<PrintOp> lines;
@@ -602,7 +632,8 @@ PrintedText printedIn(const Room &room, const QString &text) {
         if (ops[i].text.isEmpty() || !text.startsWith(ops[i].text))
             continue;
         std::vector<PrintOp> lines{ops[i]};
-        if (i + 1 < ops.size() && !ops[i + 1].text.isEmpty() && text.mid(ops[i].text.size()).startsWith(ops[i + 1].text))
+        if (i + 1 < ops.size() && !ops[i + 1].text.isEmpty() &&
+            text.mid(ops[i].text.size()).startsWith(ops[i + 1].text))
             lines.push_back(ops[i + 1]);
         if (out.lines.empty() || lines.size() > out.lines.size())
             out.lines = lines;
@@ -635,68 +666,66 @@ void expectEachLineEndsWhereAReaderStops(const QString &text, const std::vector<
     EXPECT_LT(from, text.size());
 }
 
-// Addresses with floors, rooms and lot numbers, and names, too long for the narrow rooms even on two lines at 6 pt, each
-// with "|" where a reader may end a line: every line ends at the last of those places before the room's edge, never
-// inside a number, between a number and its counter, inside a word or a run of hiragana (…ビル１ would say the first
-// floor; 「…三丁目２８番」/「地５…」 another address), and the 印刷 box names the text.
+// Addresses with floors, rooms and lot numbers, and names, most of them too long for the narrow rooms even on two lines
+// at 6 pt, each with "|" where a reader may end a line, in each of the narrow rooms of 別表二 and 第六号様式別表九:
+// every line of a cut text ends at the last of those places before the room's edge, never inside a number, between a
+// number and its counter, inside a word or a run of hiragana (…ビル１ would say the first floor;
+// 「…三丁目２８番」/「地５…」 another address), and the 印刷 box names the text; one printed whole breaks at one of
+// those places.
 TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop) {
-    const struct {
-        Room room;
-        const char16_t *text;
-    } cases[] = {
-        {shareholderAddress, u"東京都|千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２|ビル|本館|１０階"},
-        {shareholderName, u"東京都|千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２|ビル|本館|１０階"},
-        {shareholderName, u"広島県|広島市|中区|紙屋町|一丁目|２番２２号 |広島|紙屋町|第２|ビル|１１階"},
-        {shareholderAddress, u"株式会社|エンターテインメント|コミュニケーションズ|ジャパン|西日本|本部"},
-        {shareholderName, u"株式会社|エンターテインメント|コミュニケーションズ|ジャパン|西日本|本部"},
-        {shareholderAddress, u"東京都|千代田区|丸の内|二丁目|７番３号|東京|ビルディング新|丸の内|センタービル|１２階"},
-        {shareholderAddress,
-         u"東京都|千代田区|丸の内|二丁目|７番３号|丸の内|センタービル|１２階|総務部|経理課|第二|分室"},
-        {shareholderAddress,
-         u"東京都|千代田区|丸の内|一丁目|９番２号|グラントウキョウサウス|タワー|センタービル|１２階"},
-        {shareholderAddress,
-         u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|クイーンズタワー|Ａ|センタービル|１２階"},
-        {shareholderAddress,
-         u"北海道|札幌市|中央区|北一条西|二丁目|１番地|札幌|時計台|ビル|１０階|１００２号室|経理部"},
-        {shareholderAddress,
-         u"大阪府|大阪市|北区|梅田|一丁目|１３番１号|大阪|梅田|ツイン|タワーズ・|サウス|３５階|総務部"},
-        {shareholderAddress,
-         u"愛知県|名古屋市|中区|栄|三丁目|１８番１号|ナディア|パーク|ビジネス|センター|１８Ｆ|総務部"},
-        {shareholderAddress,
-         u"京都府|京都市|下京区|烏丸通|七条下る|東塩小路町|７２１番地の１|京都|駅前|ビル|３階|総務部"},
-        {shareholderAddress,
-         u"東京都|港区|六本木|６-１０-１|六本木|ヒルズ森|タワー|２３階|サテライト|オフィス|総務部"},
-        {shareholderAddress,
-         u"福岡県|福岡市|博多区|博多駅前|二丁目|１番１号|福岡|朝日|ビル|１２階|１２０５号室|総務部"},
-        {shareholderAddress,
-         u"埼玉県|さいたま市|大宮区|桜木町|一丁目|７番５号|ソニック|シティ|ビル|２１階|２１０８号"},
-        {shareholderAddress, u"沖縄県|島尻郡|南風原町|字兼城|５５５番地|南風原|ビジネス|センタービル|１２階|総務部"},
-        {shareholderAddress,
-         u"長野県|北佐久郡|軽井沢町|大字軽井沢|１３２３番地|軽井沢|リゾート|センタービル|３階|総務部"},
-        {shareholderName, u"株式会社|エンジニアリング|コンサルタンツ|インターナショナル|ホールディングス|ジャパン"},
-        {narrowNameRooms[1],
-         u"株式会社|スポーツ|インストラクターズ|アカデミー|インターナショナル|ジャパン|グループ|ホールディングス"},
-        {narrowNameRooms[2],
-         u"株式会社|テクノ|ソリューションズ|インテグレーション|グローバル|ネットワーク|サービス|センター"},
-        // Words no list holds, and hiragana names.
-        {narrowNameRooms[2], u"株式会社|ソラノイロ|カナメル|ミヤビス|デザイン|スタジオ|インターナショナル|ジャパン"},
-        {shareholderName, u"社会福祉法人|やすらぎの里|ウェルネス|ガーデン|みなとみらい|ケア|センター|ひまわり|ホーム"},
-        {shareholderAddress, u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|みなとみらい|ウェルネス|ガーデン|やすらぎの里"},
+    const char16_t *const texts[] = {
+        u"東京都|千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２|ビル|本館|１０階",
+        u"東京都|千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２|ビル|本館|１０階",
+        u"広島県|広島市|中区|紙屋町|一丁目|２番２２号 |広島|紙屋町|第２|ビル|１１階",
+        u"株式会社|エンターテインメント|コミュニケーションズ|ジャパン|西日本|本部",
+        u"株式会社|エンターテインメント|コミュニケーションズ|ジャパン|西日本|本部",
+        u"東京都|千代田区|丸の内|二丁目|７番３号|東京|ビルディング新|丸の内|センタービル|１２階",
+        u"東京都|千代田区|丸の内|二丁目|７番３号|丸の内|センタービル|１２階|総務部|経理課|第二|分室",
+        u"東京都|千代田区|丸の内|一丁目|９番２号|グラントウキョウサウス|タワー|センタービル|１２階",
+        u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|クイーンズタワー|Ａ|センタービル|１２階",
+        u"北海道|札幌市|中央区|北一条西|二丁目|１番地|札幌|時計台|ビル|１０階|１００２号室|経理部",
+        u"大阪府|大阪市|北区|梅田|一丁目|１３番１号|大阪|梅田|ツイン|タワーズ・|サウス|３５階|総務部",
+        u"愛知県|名古屋市|中区|栄|三丁目|１８番１号|ナディア|パーク|ビジネス|センター|１８Ｆ|総務部",
+        u"京都府|京都市|下京区|烏丸通|七条下る|東塩小路町|７２１番地の１|京都|駅前|ビル|３階|総務部",
+        u"東京都|港区|六本木|６-１０-１|六本木|ヒルズ森|タワー|２３階|サテライト|オフィス|総務部",
+        u"福岡県|福岡市|博多区|博多駅前|二丁目|１番１号|福岡|朝日|ビル|１２階|１２０５号室|総務部",
+        u"埼玉県|さいたま市|大宮区|桜木町|一丁目|７番５号|ソニック|シティ|ビル|２１階|２１０８号",
+        u"沖縄県|島尻郡|南風原町|字兼城|５５５番地|南風原|ビジネス|センタービル|１２階|総務部",
+        u"長野県|北佐久郡|軽井沢町|大字軽井沢|１３２３番地|軽井沢|リゾート|センタービル|３階|総務部",
+        u"株式会社|エンジニアリング|コンサルタンツ|インターナショナル|ホールディングス|ジャパン",
+        u"株式会社|スポーツ|インストラクターズ|アカデミー|インターナショナル|ジャパン|グループ|ホールディングス",
+        u"株式会社|テクノ|ソリューションズ|インテグレーション|グローバル|ネットワーク|サービス|センター",
+        u"株式会社|ソラノイロ|カナメル|ミヤビス|デザイン|スタジオ|インターナショナル|ジャパン",
+        u"社会福祉法人|やすらぎの里|ウェルネス|ガーデン|みなとみらい|ケア|センター|ひまわり|ホーム",
+        u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|みなとみらい|ウェルネス|ガーデン|やすらぎの里",
     };
+    const Room rooms[] = {shareholderAddress, narrowNameRooms[0], narrowNameRooms[1], narrowNameRooms[2]};
     PageState state;
-    for (const auto &c : cases) {
-        const auto [text, allowed] = unmarked(QString::fromUtf16(c.text));
-        SCOPED_TRACE(std::string(c.room.page) + " " + c.room.room + ": " + text.toStdString());
-        expectEachLineEndsWhereAReaderStops(text, allowed, printedIn(c.room, text));
-        PrintData data;
-        c.room.put(data, text);
-        svc.boxes.clear();
-        recordPage(QString::fromUtf8(c.room.page), data, state);
-        ASSERT_EQ(svc.boxes.size(), 1u);
-        EXPECT_EQ(svc.boxes[0].title, QStringLiteral("印刷"));
-        EXPECT_TRUE(svc.boxes[0].prompt.contains(QStringLiteral("%1：「%2…」").arg(c.room.page, text.left(30))))
-            << svc.boxes[0].prompt.toStdString();
-    }
+    int cut = 0;
+    for (const Room &room : rooms)
+        for (const char16_t *t : texts) {
+            const auto [text, allowed] = unmarked(QString::fromUtf16(t));
+            SCOPED_TRACE(std::string(room.page) + " " + room.room + ": " + text.toStdString());
+            PrintData data;
+            room.put(data, text);
+            svc.boxes.clear();
+            recordPage(QString::fromUtf8(room.page), data, state);
+            const PrintedText printed = printedIn(room, text);
+            ASSERT_FALSE(printed.lines.empty());
+            if (printed.lines.size() == 2 && printed.lines[0].text + printed.lines[1].text == text) {
+                EXPECT_THAT(allowed, testing::Contains(printed.lines[0].text.size()));
+                EXPECT_TRUE(svc.boxes.empty());
+                continue;
+            }
+            ++cut;
+            expectEachLineEndsWhereAReaderStops(text, allowed, printed);
+            ASSERT_EQ(svc.boxes.size(), 1u);
+            EXPECT_EQ(svc.boxes[0].title, QStringLiteral("印刷"));
+            EXPECT_TRUE(svc.boxes[0].prompt.contains(QStringLiteral("%1：「%2…」").arg(room.page, text.left(30))))
+                << svc.boxes[0].prompt.toStdString();
+        }
+    // Most settings are cut: the rule is tried on many lines.
+    EXPECT_GT(cut, int(std::size(texts) * std::size(rooms)) / 2);
 }
 
 // On the pages: a company's name in 別表二's address and shareholder's columns, and 別表四's row names, the issue's

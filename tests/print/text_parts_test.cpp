@@ -73,6 +73,8 @@ TEST(TextParts, NumbersReadWithTheirCounters) {
         {u"麻布十番二丁目", "十番 二丁目"}, {u"二丁目七番三号", "二丁目 七番三号"},
         {u"六番地一幕張ビル", "六番地一"},  {u"博多駅前２－１－１", "２－１－１"},
         {u"船津１２３４の５", "１２３４の５"}, {u"第３の２", "第３ ２"},
+        // A number in digits ends where a kanji numeral begins the name after it.
+        {u"六本木６-１０-１六本木ヒルズ", "六 ６-１０-１ 六"},
     };
     for (const auto &c : cases) {
         const QString s = QString::fromUtf16(c.text);
