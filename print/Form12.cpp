@@ -33,7 +33,8 @@ const QString kNoRepresentative = QStringLiteral("代表者名・印刷なし");
 const QString kSelected = QStringLiteral("●");
 
 // The page buttons: the fourteen counted pages in counter order (counter i is box Text5+i), then the pages
-// without a counter.
+// without a counter. Each finds its page by the page's own caption; the button shows the page's name for the
+// company loaded.
 struct PageButton {
     Button Form12::*button;
     const char16_t *caption;
@@ -50,7 +51,7 @@ constexpr PageButton kPageButtons[] = {
     {&Form12::Command3, u"法人県民税"},
     {&Form12::Command2, u"県税の欠損金"},
     {&Form12::Command10, u"利子割控除"},
-    {&Form12::Command16, u"利子の愛知県"},
+    {&Form12::Command16, u"利子の都道府県"},
     {&Form12::Command9, u"法人市民税"},
     {&Form12::Command11, u"市民税入力用"},
     {&Form12::Command26, u"税務署用紙・別表一"},
@@ -268,7 +269,7 @@ void Form12::setupUi(QWidget *w) {
     for (int i = 1; i <= kCountedPages; ++i) {
         const PageButton &p = kPageButtons[i - 1];
         Button &b = this->*p.button;
-        QPushButton *button = b.create(w, QString::fromUtf16(p.caption));
+        QPushButton *button = b.create(w, pageName(*pageSpec(QString::fromUtf16(p.caption)), data));
         button->setMinimumWidth(150);
         b.setBackColor(vbColor(i == 1 || (i >= 2 && i <= 9) || i == 13 ? colour::schedulePage : colour::localPage));
         right->addWidget(button, i + 1, 0);
@@ -338,6 +339,12 @@ void Form12::showEmptyPrintData() {
     Label11.setCaption(QString());
     for (TextBox *box : {&Text26, &Text2, &Text3, &Text38, &Text39, &Text40, &Text44, &Text45})
         box->setText(QString());
+    showPageNames();
+}
+
+void Form12::showPageNames() {
+    for (const PageButton &p : kPageButtons)
+        (this->*p.button).setCaption(pageName(*pageSpec(QString::fromUtf16(p.caption)), data));
 }
 
 // A window that holds another company (or none, after it was closed) first loads this company's records, as
@@ -407,6 +414,7 @@ void Form12::Command1_Click() {
         if (shortForm)
             profile.representativeName.clear();
         takeProfile(profile, data);
+        showPageNames();
         Text26.setText(data.companyTexts[9]);
         if (shortForm) {
             // Given back its full layout, with no representative's name.
@@ -596,7 +604,7 @@ void Form12::printPageButton(const QString &caption) {
         try {
             printPage(*entry, data, state);
         } catch (const Error &e) {
-            notePrintFailure(caption, e.description());
+            notePrintFailure(pageName(*entry, data), e.description());
         }
     });
 }

@@ -196,6 +196,8 @@ private:
     void pressBatch(int copies);
     // The boxes and labels the load fills, as they stand before it has read anything.
     void showEmptyPrintData();
+    // The page buttons named for the print data: the statement of the levy by prefecture after its prefecture.
+    void showPageNames();
     // The schedule windows take the company of Text1 before they recompute.
     void takeCompanyCode(std::int32_t code);
     // Reads the tax accountant into the print data and its boxes; one that cannot be read is said and held.

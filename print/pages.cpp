@@ -25,7 +25,7 @@ constexpr PageSpec specs[] = {
     {u"法人県民税", 9, 2, formWidth, formHeight, PrefecturalReturnPage},
     {u"県税の欠損金", 10, 3, formWidth, formHeight, PrefecturalLossPage},
     {u"利子割控除", 11, 4, formWidth, formHeight, InterestLevyCreditPage},
-    {u"利子の愛知県", 12, 1, formWidth, formHeight, InterestLevyByPrefecturePage},
+    {u"利子の都道府県", 12, 1, formWidth, formHeight, InterestLevyByPrefecturePage, interestLevyByPrefectureName},
     {u"法人市民税", 13, 6, formWidth, formHeight, MunicipalReturnPage},
     {u"市民税入力用", 14, 5, formWidth, formHeight, MunicipalInputCopyPage},
     {u"税務署用紙・別表一", 0, 0, 0, 0, Schedule1OfficeSheetPage},
@@ -45,6 +45,10 @@ const PageSpec *pageSpec(const QString &caption) {
     return nullptr;
 }
 
+QString pageName(const PageSpec &entry, const PrintData &data) {
+    return entry.name ? entry.name(data) : QString::fromUtf16(entry.caption);
+}
+
 const PageSpec *pageSpecForPicture(int picture) {
     for (const PageSpec &s : specs)
         if (s.picture == picture)
@@ -53,9 +57,10 @@ const PageSpec *pageSpecForPicture(int picture) {
 }
 
 void printPage(const PageSpec &entry, PrintData &data, PageState &state) {
+    const QString name = pageName(entry, data);
     std::unique_ptr<Printer> job;
     try {
-        job = openPrintJob(QString::fromUtf16(entry.caption));
+        job = openPrintJob(name);
         Page page(*job, data, state);
         job->setScaleModeMm();
         if (entry.picture != 0)
@@ -64,9 +69,9 @@ void printPage(const PageSpec &entry, PrintData &data, PageState &state) {
         state.resetOffsets();
         job->endDoc();
         for (const QString &text : page.shortenedTexts())
-            noteShortenedText(QString::fromUtf16(entry.caption), text);
+            noteShortenedText(name, text);
         for (const QString &what : page.leftBlank())
-            noteLeftBlank(QString::fromUtf16(entry.caption), what);
+            noteLeftBlank(name, what);
     } catch (const Error &) {
         if (job)
             job->abort();

@@ -29,26 +29,34 @@ void EnterpriseTaxBoxes(Page &page);
 void PrefecturalLossPage(Page &page);
 void InterestLevyCreditPage(Page &page);
 void InterestLevyByPrefecturePage(Page &page);
+// The statement's name: "利子の" and the prefecture whose row it fills ("利子の東京都"), "利子の都道府県" where the
+// 納税地 names none.
+QString interestLevyByPrefectureName(const PrintData &data);
 void MunicipalReturnPage(Page &page);
 void MunicipalInputCopyPage(Page &page);
 
 struct PageSpec {
-    const char16_t *caption; // the page button's caption, also the print job's title
-    int counter;             // 1-14: the page's print counter (box Text5+counter); 0: it counts nothing
-    int picture;             // 1-8: printed over Picture<n>; 0: drawn completely
-    double pictureWidth;     // millimetres the image is scaled into
+    // The page's own name, by which it is found; also its name on the window and in print unless name gives one.
+    const char16_t *caption;
+    int counter;         // 1-14: the page's print counter (box Text5+counter); 0: it counts nothing
+    int picture;         // 1-8: printed over Picture<n>; 0: drawn completely
+    double pictureWidth; // millimetres the image is scaled into
     double pictureHeight;
     void (*draw)(Page &page);
+    // A page named after what it prints for the company: its name from the print data.
+    QString (*name)(const PrintData &data) = nullptr;
 };
 
 // The pages in the print window's order; the hidden enterprise-tax boxes are not a page of their own.
 std::span<const PageSpec> pageSpecs();
-// The page printed with this button caption; nullptr when there is none.
+// The page of this caption; nullptr when there is none.
 const PageSpec *pageSpec(const QString &caption);
+// The page's name for this print data: its button's caption, its print job's title and its name in the "印刷" box.
+QString pageName(const PageSpec &entry, const PrintData &data);
 // The page printed over Picture<n>.
 const PageSpec *pageSpecForPicture(int picture);
 
-// Prints one page as one print job: opens the job titled with its caption, ScaleMode, the image of a picture
+// Prints one page as one print job: opens the job titled with its name, ScaleMode, the image of a picture
 // page, the page's drawing, every offset back to 0, EndDoc. A page that cannot be printed throws hz::Error after
 // its job was aborted (nothing half-drawn is sent) and every offset and digit base was set back to 0. A page that
 // printed a text only in part (too long for its box) notes it once the page is sent.

@@ -581,6 +581,13 @@ int prefectureCode(const QString &address) {
     return 0;
 }
 
+QString prefectureName(int code) {
+    if (code < 1 || code > int(std::size(prefectures)))
+        return QString();
+    const std::u16string_view name = prefectures[std::size_t(code) - 1];
+    return QString::fromUtf16(name.data(), qsizetype(name.size()));
+}
+
 TextParts readParts(const QString &s) {
     TextParts read;
     const std::vector<Number> numbers = numbersOf(s);

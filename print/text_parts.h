@@ -54,6 +54,8 @@ TextParts readParts(const QString &s);
 // begins with (a city of the prefecture's name, a prefecture's seat, a designated city); 0 where it begins with
 // neither.
 int prefectureCode(const QString &address);
+// The name of prefecture code as an address begins with it (13 東京都, 14 神奈川県); empty for any other code.
+QString prefectureName(int code);
 
 // A digit, half or full width, or a kanji numeral.
 bool isNumeral(QChar c);

@@ -40,6 +40,10 @@ constexpr std::array<PrefectureRow, prefectureCount + 1> rows = [] {
     return r;
 }();
 
+// The prefecture whose row the statement fills, read from the 納税地; 0 where it names none. The page's name says
+// the same prefecture, so that the filer sees which row was claimed before printing.
+int claimedPrefecture(const PrintData &data) { return prefectureCode(data.companyTexts[3]); }
+
 void prefectureRow(Page &page, int code, std::int32_t credit) {
     const PrefectureRow &row = rows[std::size_t(code)];
     page.text(row.officeX, row.y, QStringLiteral("有"));
@@ -60,7 +64,7 @@ void InterestLevyByPrefecturePage(Page &page) {
     if (page.everyPlace()) {
         for (int code = 1; code <= prefectureCount; ++code)
             prefectureRow(page, code, credit);
-    } else if (const int code = prefectureCode(address); code > 0) {
+    } else if (const int code = claimedPrefecture(page.data); code > 0) {
         prefectureRow(page, code, credit);
     } else if (page.data.profileRead) {
         // A profile that could not be read was said by the load; its empty address is no address of the company's.
@@ -71,6 +75,11 @@ void InterestLevyByPrefecturePage(Page &page) {
                                                 "納税地を都道府県名から登録してください。"));
     }
     page.rightAlignedAmount(totalRight, totalY, credit);
+}
+
+QString interestLevyByPrefectureName(const PrintData &data) {
+    const int code = claimedPrefecture(data);
+    return QStringLiteral("利子の") + (code > 0 ? prefectureName(code) : QStringLiteral("都道府県"));
 }
 
 } // namespace hz

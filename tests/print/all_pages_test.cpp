@@ -42,7 +42,7 @@ TEST_F(AllPages, EveryPagePrintsAsOneJobThroughTheRecorderAndToPdf) {
         PrintData data = form12().data;
         PageState state;
         const PrintJobLog job = recordPage(caption, data, state);
-        EXPECT_EQ(job.title, caption);
+        EXPECT_EQ(job.title, pageName(entry, data));
         EXPECT_TRUE(job.scaleModeSet);
         ASSERT_TRUE(job.ended());
         EXPECT_EQ(

@@ -155,7 +155,7 @@ TEST_F(Printing, BatchesPrintTheSevenSchedulesCollated) {
 TEST_F(Printing, LocalSetsPrintTheReturnFirstAndLast) {
     Form12 &f = form12();
     click(f.Command30);
-    EXPECT_EQ(titles(), (QStringList{"法人県民税", "県税の欠損金", "利子割控除", "利子の愛知県", "法人県民税"}));
+    EXPECT_EQ(titles(), (QStringList{"法人県民税", "県税の欠損金", "利子割控除", "利子の都道府県", "法人県民税"}));
     EXPECT_EQ(counters(), (QStringList{"", "", "", "", "", "", "", "", "2", "1", "1", "1", "", ""}));
     recorder->jobs.clear();
     click(f.Command31);
@@ -305,7 +305,7 @@ TEST_F(Printing, WithoutAPrinterEveryPageOfASetIsTriedAndNamed) {
                                                   "法人県民税（2 回）：パスが見つかりません。\n"
                                                   "県税の欠損金：パスが見つかりません。\n"
                                                   "利子割控除：パスが見つかりません。\n"
-                                                  "利子の愛知県：パスが見つかりません。"));
+                                                  "利子の都道府県：パスが見つかりません。"));
     EXPECT_EQ(counters(), (QStringList{"", "", "", "", "", "", "", "", "2", "1", "1", "1", "", ""}));
     EXPECT_FALSE(svc.ended);
 }

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "print/Form12.h"
 #include "print/print_load.h"
+#include "print/recording_printer.h"
 #include "schedules/core/Form11.h"
 #include "schedules/core/Form3.h"
 #include "schedules/core/Form4.h"
@@ -32,6 +33,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -118,7 +120,7 @@ TEST_F(PrintWindow, ControlsReadAsDesignedAndTheStoresAreHidden) {
         {&f.Command1, "データ"},
         {&f.Command12, "別表一"},
         {&f.Command23, "別五（一）"},
-        {&f.Command16, "利子の愛知県"},
+        {&f.Command16, "利子の都道府県"},
         {&f.Command11, "市民税入力用"},
         {&f.Command5, "別表十一"},
         {&f.Command6, "法人事業税"},
@@ -318,12 +320,72 @@ TEST_F(PrintWindow, ACompanyWhoseProfileCannotBeReadIsNotLoadedAtAll) {
         EXPECT_EQ(data().specialFieldTexts, expected.specialFieldTexts);
         EXPECT_EQ(data().accountantTexts, expected.accountantTexts);
         EXPECT_EQ(form12().Text26.text() + form12().Text38.text() + form12().Text2.text(), QString());
+        EXPECT_EQ(form12().Command16.caption(), QStringLiteral("利子の都道府県"));
         // The schedule windows were left on their company and nothing was written for this code.
         for (TextBox *box : scheduleCodeBoxes())
             EXPECT_EQ(box->text(), QStringLiteral("7"));
         EXPECT_FALSE(exists(schedule1Path(QString::fromUtf8(c.code).toInt())));
     }
     EXPECT_EQ(readFile(profilePath(30)), lines(profileValues19.mid(0, 10)));
+}
+
+// The statement of the levy by prefecture is named after the prefecture whose row it fills, as the 納税地 the load
+// took says it: on its button, as its print job and its PDF file, and in the "印刷" box. An address that names no
+// prefecture names none.
+TEST_F(PrintWindow, TheLevyStatementIsNamedAfterThePrefectureOfTheCompanyLoaded) {
+    struct PrintFolder {
+        QTemporaryDir dir;
+        PrintFolder() { qputenv("HOJINZEI_PRINT_DIR", dir.path().toUtf8()); }
+        ~PrintFolder() { qunsetenv("HOJINZEI_PRINT_DIR"); }
+        QStringList files() const { return QDir(dir.path()).entryList(QDir::Files, QDir::Name); }
+    };
+    const struct {
+        const char16_t *address;
+        const char16_t *name;
+    } cases[] = {
+        {u"東京都千代田区丸の内二丁目７番３号", u"利子の東京都"},
+        {u"愛知県名古屋市中区三の丸三丁目１番２号", u"利子の愛知県"},
+        {u"横浜市中区日本大通１", u"利子の神奈川県"}, // through its city
+        {u"中区三の丸三丁目１番２号", u"利子の都道府県"},
+    };
+    std::int32_t code = 0;
+    for (const auto &c : cases) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString());
+        registerSampleCompany(++code, QStringLiteral("株式会社山田商店"), QStringLiteral("ヤマダショウテン"), 10, 5, 19,
+                              4, QString::fromUtf16(c.address));
+        load(QString::number(code));
+        ASSERT_TRUE(svc.boxes.empty()) << svc.boxes.front().prompt.toStdString();
+        EXPECT_EQ(form12().Command16.caption(), name);
+
+        {
+            PrintRecorder recorder;
+            click(form12().Command16);
+            recorder.failOpening(1, QStringLiteral("プリンタに出力できません。"));
+            click(form12().Command16);
+            EXPECT_EQ(recorder.titles(), QStringList{name});
+        }
+        ASSERT_FALSE(svc.boxes.empty());
+        EXPECT_EQ(svc.boxes.back().prompt, QStringLiteral("次のページは印刷されませんでした。\n") + name +
+                                               QStringLiteral("：プリンタに出力できません。"));
+        // Where the rows stay empty, the box that says so names the page the same way.
+        for (const ShownBox &b : svc.boxes)
+            EXPECT_TRUE(b.prompt.contains(u'\n' + name + QStringLiteral("："))) << b.prompt.toStdString();
+        svc.boxes.clear();
+
+        PrintFolder folder;
+        click(form12().Command16);
+        EXPECT_EQ(folder.files(), QStringList{QStringLiteral("001-%1.pdf").arg(name)});
+        svc.boxes.clear();
+    }
+
+    // The window built again shows the name of the print data it keeps; a load names the company it loads.
+    form12().unload();
+    EXPECT_EQ(form12().Command16.caption(), QStringLiteral("利子の都道府県"));
+    load(QStringLiteral("1"));
+    EXPECT_EQ(form12().Command16.caption(), QStringLiteral("利子の東京都"));
+    form12().unload();
+    EXPECT_EQ(form12().Command16.caption(), QStringLiteral("利子の東京都"));
 }
 
 TEST_F(PrintWindow, SpecialFieldsOfTheCompanyOnlyInEveryFormOfTheRecord) {

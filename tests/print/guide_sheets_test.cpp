@@ -223,7 +223,7 @@ const std::vector<PictureCase> &pictureCases() {
           prefecturalBillionsCredited}},
         {"県税の欠損金", {lossCarriedForward, extremeLoss}},
         {"利子割控除", {interestLevy, extremeInterestLevy}},
-        {"利子の愛知県", levyInEveryPrefecture()},
+        {"利子の都道府県", levyInEveryPrefecture()},
         {"法人市民税",
          {municipal(50000, 25000, 98765, "普通預金", 1234500), municipal(130000, 65000, 987654, "当座預金", 0),
           municipal(50000, 0, 9876543, "普通預金", 987654321), municipal(130000, 0, 98765432, "当座預金", 1234500),

@@ -18,7 +18,7 @@ namespace hz::test {
 namespace {
 
 const QString creditPage = QStringLiteral("利子割控除");
-const QString byPrefecturePage = QStringLiteral("利子の愛知県");
+const QString byPrefecturePage = QStringLiteral("利子の都道府県");
 
 using Item = std::tuple<double, double, std::string>;
 
@@ -94,22 +94,25 @@ TEST_F(InterestLevyPages, CreditAttachmentClaimsTheWholeCreditedLevyInRowOneAndT
     }
 }
 
-// The statement claims the levy on the row of the company's prefecture, read from its 納税地. The rows stand 9 mm
-// apart, 愛知 (23) at y 260 and 三重 (24) level with the 合計 at 269: the left half 01 to 24 (有 at 42, the amount to
-// 100), the right half 25 to 47 (有 at 123, the amount to 181).
+// The statement claims the levy on the row of the company's prefecture, read from its 納税地, and is named after
+// that prefecture. The rows stand 9 mm apart, 愛知 (23) at y 260 and 三重 (24) level with the 合計 at 269: the left
+// half 01 to 24 (有 at 42, the amount to 100), the right half 25 to 47 (有 at 123, the amount to 181).
 TEST_F(InterestLevyPages, ByPrefectureStatementFillsTheRowOfTheCompanysPrefectureAndTheTotal) {
     const struct {
         const char16_t *address;
         double officeX, amountRight, y;
+        const char16_t *name;
     } cases[] = {
-        {u"愛知県名古屋市中区三の丸三丁目１番２号", 42, 100, 260},
-        {u"北海道札幌市中央区北三条西六丁目", 42, 100, 62},   // 01: 260 − 22 × 9
-        {u"東京都新宿区西新宿二丁目８番１号", 42, 100, 170},  // 13: 260 − 10 × 9
-        {u"静岡市葵区追手町９番６号", 42, 100, 251},          // 22, through its city
-        {u"三重県津市広明町１３番地", 42, 100, 269},          // 24: level with the 合計
-        {u"滋賀県大津市京町四丁目１番１号", 123, 181, 62},    // 25: 269 − 23 × 9
-        {u"福岡県福岡市博多区東公園７番７号", 123, 181, 197}, // 40: 269 − 8 × 9
-        {u"沖縄県那覇市泉崎一丁目２番２号", 123, 181, 260},   // 47: a row above the 合計
+        {u"愛知県名古屋市中区三の丸三丁目１番２号", 42, 100, 260, u"利子の愛知県"},
+        {u"北海道札幌市中央区北三条西六丁目", 42, 100, 62, u"利子の北海道"},   // 01: 260 − 22 × 9
+        {u"東京都新宿区西新宿二丁目８番１号", 42, 100, 170, u"利子の東京都"},  // 13: 260 − 10 × 9
+        {u"横浜市中区日本大通１", 42, 100, 179, u"利子の神奈川県"},            // 14, through its city
+        {u"静岡市葵区追手町９番６号", 42, 100, 251, u"利子の静岡県"},          // 22, through its city
+        {u"三重県津市広明町１３番地", 42, 100, 269, u"利子の三重県"},          // 24: level with the 合計
+        {u"滋賀県大津市京町四丁目１番１号", 123, 181, 62, u"利子の滋賀県"},    // 25: 269 − 23 × 9
+        {u"京都市中京区寺町通御池上る", 123, 181, 71, u"利子の京都府"},        // 26: 269 − 22 × 9, through its city
+        {u"福岡県福岡市博多区東公園７番７号", 123, 181, 197, u"利子の福岡県"}, // 40: 269 − 8 × 9
+        {u"沖縄県那覇市泉崎一丁目２番２号", 123, 181, 260, u"利子の沖縄県"},   // 47: a row above the 合計
     };
     // The Schedule 5(2) levy is not this page's figure: the statement repeats what the prefectural return credits.
     data.schedule5_2Cells[32] = 9'999;
@@ -119,6 +122,8 @@ TEST_F(InterestLevyPages, ByPrefectureStatementFillsTheRowOfTheCompanysPrefectur
             data.prefTaxValues[4] = credit;
             const PrintJobLog job = recordPage(byPrefecturePage, data, state);
             ASSERT_TRUE(job.ended());
+            EXPECT_EQ(job.title, QString::fromUtf16(c.name));
+            EXPECT_EQ(pageName(*pageSpec(byPrefecturePage), data), QString::fromUtf16(c.name));
             const auto v = static_cast<std::int64_t>(credit);
             const std::string amount = fmtAmount(v).toStdString();
             std::vector<Item> want = statementHead;
@@ -133,7 +138,8 @@ TEST_F(InterestLevyPages, ByPrefectureStatementFillsTheRowOfTheCompanysPrefectur
 }
 
 // An address whose prefecture cannot be read leaves every row empty and prints the total alone, and the page says
-// so, by its name, once the action that printed it ends: once however often it printed the page.
+// so, by its name, which names no prefecture either, once the action that printed it ends: once however often it
+// printed the page.
 // The rows left empty are said once a report, and only of a company whose profile was read: one that could not be
 // read was said by the load, and its empty address is not the company's.
 TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrintsTheTotalAlone) {
@@ -144,8 +150,8 @@ TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrin
         const char16_t *note; // what the box says of the address; nullptr where there is no box
     } cases[] = {
         {u"中区三の丸三丁目１番２号", true,
-         u"利子の愛知県：納税地「中区三の丸三丁目１番２号」から都道府県を読み取れないため、"},
-        {u"", true, u"利子の愛知県：納税地がないため、"},
+         u"利子の都道府県：納税地「中区三の丸三丁目１番２号」から都道府県を読み取れないため、"},
+        {u"", true, u"利子の都道府県：納税地がないため、"},
         {u"", false, nullptr},
     };
     for (const auto &c : cases) {
@@ -159,6 +165,7 @@ TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrin
                 job = recordPage(byPrefecturePage, data, state);
         });
         ASSERT_TRUE(job.ended());
+        EXPECT_EQ(job.title, QStringLiteral("利子の都道府県"));
         std::vector<Item> want = statementHead;
         want.insert(want.end(), {
                                     {right(181, 5'000), 269, "5,000"},
@@ -173,6 +180,17 @@ TEST_F(InterestLevyPages, ByPrefectureStatementOfAnAddressWithoutAPrefecturePrin
         EXPECT_EQ(svc.boxes[0].prompt.count(QString::fromUtf16(c.note)), 1);
         EXPECT_TRUE(svc.boxes[0].prompt.contains(QStringLiteral("第九号の二様式の都道府県の行を空けて合計だけを印刷")));
     }
+}
+
+// A name too long for its box is said of the statement by the statement's name, that of the company's prefecture.
+TEST_F(InterestLevyPages, ByPrefectureStatementIsNamedAfterItsPrefectureInTheBoxOfTextsCutShort) {
+    const QString name = QString(u'東').repeated(200);
+    data.companyTexts[2] = name;
+    data.companyTexts[3] = QStringLiteral("東京都新宿区西新宿二丁目８番１号");
+    reportingPrintFailures([&] { recordPage(byPrefecturePage, data, state); });
+    ASSERT_EQ(svc.boxes.size(), 1u);
+    EXPECT_TRUE(svc.boxes[0].prompt.endsWith(QStringLiteral("\n利子の東京都：「%1…」").arg(name.left(30))))
+        << svc.boxes[0].prompt.toStdString();
 }
 
 TEST_F(InterestLevyPages, ACreditBeyondAWholeNumberFailsTheStatement) {

@@ -87,7 +87,7 @@ std::vector<PageTexts> pagesOverForms(const PrintData &d) {
          {c[1], c[2], c[3], c[4], c[6], c[8], c[9], d.specialFieldTexts[1] + QStringLiteral(" 殿"), b[1], b[2], b[3]}},
         {"県税の欠損金", {c[2]}},
         {"利子割控除", {c[2]}},
-        {"利子の愛知県", {c[2]}},
+        {"利子の都道府県", {c[2]}},
         {"法人市民税",
          {c[1], c[2], c[3], c[4], c[6], c[8], c[9], a[1], a[2], d.specialFieldTexts[2], b[1], b[2], b[3], b[6], b[7]}},
         {"市民税入力用", {b[6]}},

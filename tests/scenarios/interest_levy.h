@@ -21,7 +21,7 @@ inline void enterInterestLevy(const QString &levy) {
 }
 
 // The three pages that claim the levy, from the print window as loaded: 法人県民税 (第六号様式), 利子割控除
-// (別表四の四) and 利子の愛知県 (第九号の二様式), one recorded job each.
+// (別表四の四) and the statement of the levy by prefecture (第九号の二様式), one recorded job each.
 inline std::deque<PrintJobLog> printedLevyPages() {
     PrintRecorder recorder;
     HzTest::click(form12().Command3);

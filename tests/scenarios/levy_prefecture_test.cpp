@@ -56,14 +56,15 @@ TEST_F(LevyPrefecture, TheStatementClaimsTheLevyOnTheRowOfTheCompanysPrefecture)
         const char *name;
         const char16_t *address;
         double officeX, amountRight, y;
+        const char16_t *statement; // the statement's name, on its button and as its print job
     } cases[] = {
-        {"静岡県", u"静岡県静岡市葵区追手町９番６号", 42, 100, 251},     // 22
-        {"東京都", u"東京都千代田区丸の内二丁目７番３号", 42, 100, 170}, // 13
-        {"北海道", u"北海道札幌市中央区北三条西六丁目", 42, 100, 62},    // 01
-        {"福岡県", u"福岡県福岡市博多区東公園７番７号", 123, 181, 197},  // 40, the right half
-        {"愛知県", u"愛知県豊田市西町三丁目６０番地", 42, 100, 260},     // 23
-        {"名古屋市", u"名古屋市中区三の丸三丁目１番１号", 42, 100, 260}, // 23, through the city
-        {"横浜市", u"横浜市中区日本大通１", 42, 100, 179},               // 14, through the city
+        {"静岡県", u"静岡県静岡市葵区追手町９番６号", 42, 100, 251, u"利子の静岡県"},     // 22
+        {"東京都", u"東京都千代田区丸の内二丁目７番３号", 42, 100, 170, u"利子の東京都"}, // 13
+        {"北海道", u"北海道札幌市中央区北三条西六丁目", 42, 100, 62, u"利子の北海道"},    // 01
+        {"福岡県", u"福岡県福岡市博多区東公園７番７号", 123, 181, 197, u"利子の福岡県"},  // 40, the right half
+        {"愛知県", u"愛知県豊田市西町三丁目６０番地", 42, 100, 260, u"利子の愛知県"},     // 23
+        {"名古屋市", u"名古屋市中区三の丸三丁目１番１号", 42, 100, 260, u"利子の愛知県"}, // 23, through the city
+        {"横浜市", u"横浜市中区日本大通１", 42, 100, 179, u"利子の神奈川県"},             // 14, through the city
     };
     std::int32_t code = 0;
     for (const auto &c : cases) {
@@ -72,7 +73,8 @@ TEST_F(LevyPrefecture, TheStatementClaimsTheLevyOnTheRowOfTheCompanysPrefecture)
         ASSERT_EQ(jobs.size(), 5u);
         const PrintJobLog &credit = jobs[2];
         const PrintJobLog &statement = jobs[3];
-        ASSERT_EQ(statement.title, QStringLiteral("利子の愛知県"));
+        ASSERT_EQ(statement.title, QString::fromUtf16(c.statement));
+        EXPECT_EQ(form12().Command16.caption(), QString::fromUtf16(c.statement));
         // 別表四の四's ③ claims the levy; the statement claims the same on its row and in the 合計.
         EXPECT_EQ(row(credit, 68, 140, 175), kLevy);
         ASSERT_EQ(statement.textsEqual(QStringLiteral("有")).size(), 1u);
@@ -88,6 +90,7 @@ TEST_F(LevyPrefecture, AnAddressWithoutItsPrefectureLeavesTheRowsEmptyAndSaysSoO
     const std::deque<PrintJobLog> jobs = printLevyCompany(1, QStringLiteral("中区三の丸三丁目１番２号"));
     ASSERT_EQ(jobs.size(), 5u);
     const PrintJobLog &statement = jobs[3];
+    EXPECT_EQ(statement.title, QStringLiteral("利子の都道府県"));
     EXPECT_TRUE(statement.textsEqual(QStringLiteral("有")).empty());
     ASSERT_EQ(statement.textsEqual(kLevy).size(), 1u);
     EXPECT_DOUBLE_EQ(xOf(statement, kLevy, 269), amountStart(181));
@@ -96,7 +99,7 @@ TEST_F(LevyPrefecture, AnAddressWithoutItsPrefectureLeavesTheRowsEmptyAndSaysSoO
     EXPECT_EQ(svc.boxes[0].title, QStringLiteral("印刷"));
     EXPECT_EQ(svc.boxes[0].prompt,
               QStringLiteral("次のページは印刷しましたが、空けた欄があります。\n"
-                             "利子の愛知県：納税地「中区三の丸三丁目１番２号」から都道府県を読み取れないため、"
+                             "利子の都道府県：納税地「中区三の丸三丁目１番２号」から都道府県を読み取れないため、"
                              "第九号の二様式の都道府県の行を空けて合計だけを印刷しました。"
                              "納税地を都道府県名から登録してください。"));
 }

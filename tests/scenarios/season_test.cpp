@@ -279,7 +279,7 @@ std::vector<PageExpectation> expectedPages() {
         {"法人県民税", {kName, "代表太郎", "19", "20", "31"}, {"6290000", "1383800", "79100", "267100"}},
         {"県税の欠損金", {kName, "1,000,000"}, {}},
         {"利子割控除", {kName}, {}},
-        {"利子の愛知県", {kName}, {}},
+        {"利子の東京都", {kName}, {}},
         {"法人市民税", {kName, "代表太郎", "1,383,800", "170,109", "200,100"}, {}},
         {"市民税入力用", {"1,383,800", "170,109", "200,100"}, {}},
         {"税務署用紙・別表一", {kName, "10,000,000"}, schedule1Rows},
@@ -307,7 +307,7 @@ TEST_F(Season, EveryPageAndEverySetPrintsToItsOwnFileWithTheCompanysFigures) {
     click(f.Command27); // １部一括印刷
     printed << QStringList{"別表二", "別表四", "別五（一）", "別五（二）", "別表六", "別表七", "別表十五"};
     click(f.Command30); // 県税一括印刷
-    printed << QStringList{"法人県民税", "県税の欠損金", "利子割控除", "利子の愛知県", "法人県民税"};
+    printed << QStringList{"法人県民税", "県税の欠損金", "利子割控除", "利子の東京都", "法人県民税"};
     click(f.Command31); // 市民税一括印刷
     printed << QStringList{"法人市民税", "市民税入力用", "法人市民税"};
     EXPECT_EQ(shown(), std::vector<std::string>{});
@@ -330,9 +330,14 @@ TEST_F(Season, EveryPageAndEverySetPrintsToItsOwnFileWithTheCompanysFigures) {
         const auto e = std::find_if(pages.begin(), pages.end(),
                                     [&](const PageExpectation &p) { return p.caption == caption; });
         ASSERT_NE(e, pages.end());
+        // A file is named as the page's button reads for the company; the page itself is found by its own caption.
+        const std::span<const PageSpec> specs = pageSpecs();
+        const auto spec =
+            std::find_if(specs.begin(), specs.end(), [&](const PageSpec &s) { return pageName(s, f.data) == caption; });
+        ASSERT_NE(spec, specs.end());
         PrintData data = f.data;
         PageState state = f.state;
-        const PrintJobLog job = recordPage(caption, data, state);
+        const PrintJobLog job = recordPage(QString::fromUtf16(spec->caption), data, state);
         const QString pdf = QDir(folder.path()).filePath(file);
         const std::vector<GlyphWord> words = glyphWords(pdf);
         if (qEnvironmentVariableIsSet("HOJINZEI_SNAPSHOT_DIR"))
