@@ -11,6 +11,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include <vector>
+
 namespace hz {
 
 namespace {
@@ -40,17 +42,27 @@ void writePledge() {
     w.close();
 }
 
+// The terms as the window sets them: each paragraph in its lines, which end where a word ends. Wrapped to the
+// window's width instead, a line would break wherever it is full, inside a word as often as not.
+const std::vector<QStringList> &termsOfUseLines() {
+    static const std::vector<QStringList> paragraphs = {
+        {QStringLiteral("この法人税申告書作成プログラムは、無料でお使いいただけます。")},
+        {QStringLiteral("このプログラムは現状のままお渡しするもので、"),
+         QStringLiteral("計算結果や印刷した書類の正しさを含め、何も保証いたしません。"),
+         QStringLiteral("このプログラムを使ったことで生じた損害について、作者は責任を負いません。")},
+        {QStringLiteral("申告書を提出する前に、すべての数字を必ずご自身で確かめてください。")},
+        {QStringLiteral("以上を承諾いただける場合にのみ、お使いください。")},
+    };
+    return paragraphs;
+}
+
 } // namespace
 
 QStringList termsOfUseText() {
-    return {
-        QStringLiteral("この法人税申告書作成プログラムは、無料でお使いいただけます。"),
-        QStringLiteral(
-            "このプログラムは現状のままお渡しするもので、計算結果や印刷した書類の正しさを含め、"
-            "何も保証いたしません。このプログラムを使ったことで生じた損害について、作者は責任を負いません。"),
-        QStringLiteral("申告書を提出する前に、すべての数字を必ずご自身で確かめてください。"),
-        QStringLiteral("以上を承諾いただける場合にのみ、お使いください。"),
-    };
+    QStringList paragraphs;
+    for (const QStringList &lines : termsOfUseLines())
+        paragraphs << lines.join(QString());
+    return paragraphs;
 }
 
 void termsOfUseCheck() {
@@ -84,8 +96,10 @@ void Form17::setupUi(QWidget *window) {
     window->resize(520, 300);
     auto *layout = new QVBoxLayout(window);
 
-    QLabel *terms = Label2.create(window, termsOfUseText().join(QStringLiteral("\n\n")));
-    terms->setWordWrap(true);
+    QStringList paragraphs;
+    for (const QStringList &lines : termsOfUseLines())
+        paragraphs << lines.join(u'\n');
+    QLabel *terms = Label2.create(window, paragraphs.join(QStringLiteral("\n\n")));
     terms->setFrameShape(QFrame::StyledPanel);
     terms->setMargin(12);
     terms->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -24,10 +24,10 @@ void Form21::setupUi(QWidget *window) {
     buttons->addWidget(Command2.create(window, QStringLiteral("閉じる")));
     buttons->addStretch();
     grid->addLayout(buttons, 0, 2, 3, 1);
-    QLabel *note = Label2.create(
-        window, QStringLiteral("（注意事項）　　ここで変更したプリンターはパソコンの標準設定をも変更してしまいます。"));
-    note->setWordWrap(true);
-    grid->addWidget(note, 3, 0, 1, 3);
+    // Two lines that break between words; wrapped to the window, the note would break inside しまいます.
+    grid->addWidget(Label2.create(window, QStringLiteral("（注意事項）　　ここで変更したプリンターは\n"
+                                                         "パソコンの標準設定をも変更してしまいます。")),
+                    3, 0, 1, 3);
     grid->setColumnStretch(1, 1);
 }
 

@@ -15,9 +15,10 @@ namespace {
 
 // The tables keep the rows of the form together.
 // clang-format off
+// 10 pt: the title breaks after 等が, and at 11 its second line runs into the header box.
 constexpr TextItem title[] = {
-    {11, 24, 13, u"欠損金又は災害損失金及び私財提供等があっ"},
-    {11, 25, 17, u"た場合の欠損金の損金算入に関する明細書"},
+    {10, 25, 13, u"欠損金又は災害損失金及び私財提供等が"},
+    {10, 25, 17, u"あった場合の欠損金の損金算入に関する明細書"},
     {11, 194, 9, u"別"},
     {11, 194, 14, u"表"},
     {11, 194, 19, u"七"},
@@ -141,11 +142,12 @@ constexpr TextItem section1Captions[] = {
     {7, 27, 230, u"差引災害により生じた損失の額 ( (7) － (8) )"},
     {7, 34, 234.15, u"繰越控除の対象となる損失の額"},
     {5.5, 38, 236.6, u"((4)と((9)の③)のうち少ない金額)"},
-    // Beside lines 5 to 7, in two columns.
-    {6, 26, 210, u"災"}, {6, 26, 212, u"害"}, {6, 26, 214, u"に"}, {6, 26, 216, u"よ"}, {6, 26, 218, u"り"},
-    {6, 26, 220, u"生"},
-    {6, 28, 210, u"じ"}, {6, 28, 212, u"た"}, {6, 28, 214, u"損"}, {6, 28, 216, u"失"}, {6, 28, 218, u"の"},
-    {6, 28, 220, u"額"},
+    // Beside lines 5 to 7, in two columns that break after 災害により, from half a millimetre below the rule
+    // above, so that the seven characters of the second end clear of the rule below.
+    {6, 26, 209.5, u"災"}, {6, 26, 211.5, u"害"}, {6, 26, 213.5, u"に"}, {6, 26, 215.5, u"よ"},
+    {6, 26, 217.5, u"り"},
+    {6, 28, 209.5, u"生"}, {6, 28, 211.5, u"じ"}, {6, 28, 213.5, u"た"}, {6, 28, 215.5, u"損"},
+    {6, 28, 217.5, u"失"}, {6, 28, 219.5, u"の"}, {6, 28, 221.5, u"額"},
 };
 
 // Column numbers, disaster line numbers (printed as numbers: a blank before the digits, so 10 starts 1 mm further
@@ -164,8 +166,8 @@ constexpr TextItem section2Captions[] = {
     {8, 36, 266, u"債務の免除を受けた金額"},
     {8, 50, 274, u"計"},
     {8, 41, 277, u"(11) + (12) + (13)"},
-    {6, 116, 246, u"適用年度終了の時における前事業年度以"},
-    {6, 116, 248.5, u"前の事業年度から繰り越された欠損金額"},
+    {6, 115, 246, u"適用年度終了の時における前事業年度"},
+    {6, 115, 248.5, u"以前の事業年度から繰り越された欠損金額"},
     {6, 116, 253, u"適用年度終了の時における資本積立金額"},
     {5.5, 114.5, 258, u"当期控除を受ける欠損金又は災害損失金の額"},
     {6, 130, 260.5, u"( 2 の計 )"},

@@ -240,9 +240,8 @@ void Form8::setupUi(QWidget *w) {
     l15->addWidget(Label23.create(f15, QStringLiteral("支出交際費等の額の明細")), 4, 0, 1, 2);
     l15->addWidget(Label24.create(f15, QStringLiteral("支出額")), 5, 0);
     l15->addWidget(amount(Text46), 5, 1);
-    auto *excluded = Label25.create(f15, QStringLiteral("交際費等の額から控除される費用"));
-    excluded->setWordWrap(true);
-    l15->addWidget(excluded, 6, 0);
+    // Set on two lines that break between words: wrapped to the column, it would break inside 控除.
+    l15->addWidget(Label25.create(f15, QStringLiteral("交際費等の額から\n控除される費用")), 6, 0);
     l15->addWidget(amount(Text47, QStringLiteral("0")), 6, 1);
     l15->addWidget(Label26.create(f15, QStringLiteral("差引交際費等の額")), 7, 0);
     l15->addWidget(amount(Text48), 7, 1);

@@ -128,8 +128,10 @@ TEST_F(TermsNotesPrinter, TermsWindowShowsTheTermsAndItsLinks) {
     EXPECT_EQ(f.Label3.caption(), QStringLiteral(" サポートセンタへの連絡"));
     EXPECT_EQ(f.Command1.caption(), QStringLiteral("不承諾"));
     EXPECT_EQ(f.Command2.caption(), QStringLiteral("END"));
+    // Each paragraph, set in lines of its own.
+    const QString shown = f.Label2.caption().remove(u'\n');
     for (const QString &paragraph : termsOfUseText())
-        EXPECT_TRUE(f.Label2.caption().contains(paragraph));
+        EXPECT_TRUE(shown.contains(paragraph));
 }
 
 TEST_F(TermsNotesPrinter, DeclineAndEndBeepThenEndTheProgram) {
@@ -225,7 +227,7 @@ TEST_F(TermsNotesPrinter, PrinterWindowLayout) {
     EXPECT_EQ(f.Command1.caption(), QStringLiteral("設  定"));
     EXPECT_EQ(f.Command2.caption(), QStringLiteral("閉じる"));
     EXPECT_EQ(f.Label2.caption(),
-              QStringLiteral("（注意事項）　　ここで変更したプリンターはパソコンの標準設定をも変更してしまいます。"));
+              QStringLiteral("（注意事項）　　ここで変更したプリンターは\nパソコンの標準設定をも変更してしまいます。"));
 }
 
 TEST_F(TermsNotesPrinter, PrinterListIsBuiltAtLoadOnlyAndRebuiltAfterTheCloseBox) {

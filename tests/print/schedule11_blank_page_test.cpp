@@ -109,7 +109,7 @@ TEST_F(PrintedSchedule11Blank, LineNumbersAndVerticalCaptionsStandWhereTheFormHa
     EXPECT_EQ(textOrNone(job, 26, 54), "繰");
     EXPECT_EQ(textOrNone(job, 106, 44), "貸");
     EXPECT_EQ(textOrNone(job, 115, 130.5), "(小数点以下４位未満切上げ)");
-    EXPECT_EQ(textOrNone(job, 122.5, 90.5), "２項第２号ニの貸倒引当金勘定の");
+    EXPECT_EQ(textOrNone(job, 122.5, 90.5), "第２項第２号ニの貸倒引当金");
 }
 
 TEST_F(PrintedSchedule11Blank, RulesAreStraightWithAHeavyFrameAndNoCaptionTouchesOne) {

@@ -103,7 +103,7 @@ TEST_F(Schedule4Page, CaptionsStayInsideTheirCells) {
     const auto title = findText(job, QStringLiteral("所得の金額の計算に関する明細書(簡易様式)"));
     ASSERT_TRUE(title);
     EXPECT_LE(title->x + minchoWidth(title->size, title->text), 102);
-    EXPECT_TRUE(findText(job, QStringLiteral("金、延滞金及び過怠税")));
+    EXPECT_TRUE(findText(job, QStringLiteral("加算金、延滞金及び過怠税")));
 }
 
 TEST_F(Schedule4Page, AmountsRightAlignedInTheirColumnsWithTheCommasReachingPast) {

@@ -179,7 +179,9 @@ TEST_F(PrintedSchedule7, FramesAreHeavyAndEveryStruckCellIsCrossedOnce) {
 
 TEST_F(PrintedSchedule7, CaptionsReadAsTheFormReads) {
     const PrintJobLog job = recordPage(caption, data, state);
-    EXPECT_EQ(job.textsEqual(QStringLiteral("欠損金又は災害損失金及び私財提供等があっ")).size(), 1u);
+    // The title's two lines break between words.
+    EXPECT_EQ(textOrNone(job, 25, 13), "欠損金又は災害損失金及び私財提供等が");
+    EXPECT_EQ(textOrNone(job, 25, 17), "あった場合の欠損金の損金算入に関する明細書");
     EXPECT_EQ(job.textsEqual(QStringLiteral("特定対内投資事業者等の特例欠損金")).size(), 1u);
     EXPECT_EQ(job.textsEqual(QStringLiteral(
                                  "Ⅱ　私 財 提 供 等 の あ っ た 場 合 の 欠 損 金 の 損 金 算 入 に 関 す る 明 細 書"))
