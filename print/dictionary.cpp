@@ -11,25 +11,40 @@ namespace {
 
 // The dictionary file of ICU's Chinese and Japanese break engine: a header of eight numbers, the first the offset of
 // a trie of UTF-16 words, the fifth its type, the sixth how the words are transformed. Anything else than an
-// untransformed UTF-16 trie is not read, and the text breaks by the iterator and the lists alone.
-const char16_t *dictionaryTrie() {
-    static const char16_t *const trie = [] {
+// untransformed UTF-16 trie is not read, and the text breaks by the iterator and the lists alone. The file stays open
+// for the program's life.
+class Dictionary {
+public:
+    Dictionary() {
         UErrorCode status = U_ZERO_ERROR;
-        UDataMemory *file = udata_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "brkitr", "dict", "cjdict", &status);
-        if (U_FAILURE(status) || file == nullptr)
-            return static_cast<const char16_t *>(nullptr);
-        const auto *data = static_cast<const std::uint8_t *>(udata_getMemory(file));
+        file_ = udata_open(U_ICUDATA_NAME U_TREE_SEPARATOR_STRING "brkitr", "dict", "cjdict", &status);
+        if (U_FAILURE(status) || file_ == nullptr)
+            return;
+        const auto *data = static_cast<const std::uint8_t *>(udata_getMemory(file_));
         const auto *header = reinterpret_cast<const std::int32_t *>(data);
         constexpr std::int32_t trieOffset = 0, trieType = 4, transform = 5;
         constexpr std::int32_t typeMask = 7, utf16Trie = 1;
-        if ((header[trieType] & typeMask) != utf16Trie || header[transform] != 0) {
-            udata_close(file);
-            return static_cast<const char16_t *>(nullptr);
-        }
-        // Kept open for the program's life, as ICU keeps its own break engines' dictionaries.
-        return reinterpret_cast<const char16_t *>(data + header[trieOffset]);
-    }();
-    return trie;
+        if ((header[trieType] & typeMask) == utf16Trie && header[transform] == 0)
+            trie_ = reinterpret_cast<const char16_t *>(data + header[trieOffset]);
+    }
+    ~Dictionary() {
+        if (file_ != nullptr)
+            udata_close(file_);
+    }
+    Dictionary(const Dictionary &) = delete;
+    Dictionary &operator=(const Dictionary &) = delete;
+
+    // The trie of its words; nullptr where it cannot be read.
+    const char16_t *trie() const { return trie_; }
+
+private:
+    UDataMemory *file_ = nullptr;
+    const char16_t *trie_ = nullptr;
+};
+
+const char16_t *dictionaryTrie() {
+    static const Dictionary dictionary;
+    return dictionary.trie();
 }
 
 } // namespace

@@ -119,7 +119,7 @@ TEST_F(LabelLines, EveryLineOfALabelEndsWhereAWordEnds) {
             for (const Paragraph &p : paragraphsOf(*l)) {
                 if (!p.lineEnds.empty())
                     severalLines.insert(label);
-                const std::vector<BreakPlace> places = breakPlaces(p.text);
+                const std::vector<BreakPlace> places = breakPlaces(p.text, TextKind::prose);
                 for (const qsizetype end : p.lineEnds)
                     EXPECT_GE(places[std::size_t(end)], BreakPlace::Katakana)
                         << label << ": 「" << p.text.left(end).toStdString() << "」/「" << p.text.mid(end).toStdString()

@@ -38,7 +38,7 @@ bool readsAsWords(const QString &s) {
 struct Junction {
     QString caption;
     qsizetype place;
-    bool atWordsEnd() const { return breakPlaces(caption)[std::size_t(place)] >= BreakPlace::Katakana; }
+    bool atWordsEnd() const { return breakPlaces(caption, TextKind::prose)[std::size_t(place)] >= BreakPlace::Katakana; }
 };
 
 Junction junction(const QString &before, const QString &after) {

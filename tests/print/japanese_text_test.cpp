@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <set>
 #include <span>
+#include <utility>
 
 namespace hz::test {
 namespace {
@@ -490,19 +491,28 @@ constexpr Room narrowNameRooms[] = {
     {"県税の欠損金", "法人名", putCompanyName},
 };
 
-// Each text, written with "|" at the places where a reader accepts its first line ending, printed in each room: whole,
-// on one line or on two broken at one of those places. Returns how many of them took two lines.
-int expectBrokenWhereMarked(std::span<const Room> rooms, std::span<const char16_t *const> texts) {
+// Each text, written with "|" at the places where a reader accepts a line ending, put into each room and printed on
+// its page: check is given the text without its marks, those places and the page.
+template <typename Check>
+void forEachSetting(std::span<const Room> rooms, std::span<const char16_t *const> texts, Check check) {
     PageState state;
-    int broken = 0;
     for (const Room &room : rooms)
         for (const char16_t *t : texts) {
             const auto [text, allowed] = unmarked(QString::fromUtf16(t));
             SCOPED_TRACE(std::string(room.page) + " " + room.room + ": " + text.toStdString());
             PrintData data;
             room.put(data, text);
-            const std::vector<PrintOp> lines =
-                printedWhole(recordPage(QString::fromUtf8(room.page), data, state), text);
+            check(room, text, allowed, recordPage(QString::fromUtf8(room.page), data, state));
+        }
+}
+
+// Each text printed in each room: whole, on one line or on two broken at one of its places. Returns how many of them
+// took two lines.
+int expectBrokenWhereMarked(std::span<const Room> rooms, std::span<const char16_t *const> texts) {
+    int broken = 0;
+    forEachSetting(rooms, texts, [&](const Room &, const QString &text, const std::vector<qsizetype> &allowed,
+                                     const PrintJobLog &job) {
+            const std::vector<PrintOp> lines = printedWhole(job, text);
             EXPECT_FALSE(lines.empty());
             if (lines.size() == 2) {
                 ++broken;
@@ -510,7 +520,7 @@ int expectBrokenWhereMarked(std::span<const Room> rooms, std::span<const char16_
                     << "「" << lines[0].text.toStdString() << "」/「" << lines[1].text.toStdString() << "」 at "
                     << lines[0].size << " pt";
             }
-        }
+    });
     return broken;
 }
 
@@ -700,30 +710,25 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
         u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|みなとみらい|ウェルネス|ガーデン|やすらぎの里",
     };
     const Room rooms[] = {shareholderAddress, narrowNameRooms[0], narrowNameRooms[1], narrowNameRooms[2]};
-    PageState state;
     int cut = 0;
-    for (const Room &room : rooms)
-        for (const char16_t *t : texts) {
-            const auto [text, allowed] = unmarked(QString::fromUtf16(t));
-            SCOPED_TRACE(std::string(room.page) + " " + room.room + ": " + text.toStdString());
-            PrintData data;
-            room.put(data, text);
-            svc.boxes.clear();
-            recordPage(QString::fromUtf8(room.page), data, state);
-            const PrintedText printed = printedIn(room, text);
-            ASSERT_FALSE(printed.lines.empty());
-            if (printed.lines.size() == 2 && printed.lines[0].text + printed.lines[1].text == text) {
-                EXPECT_THAT(allowed, testing::Contains(printed.lines[0].text.size()));
-                EXPECT_TRUE(svc.boxes.empty());
-                continue;
-            }
-            ++cut;
-            expectEachLineEndsWhereAReaderStops(text, allowed, printed);
-            ASSERT_EQ(svc.boxes.size(), 1u);
-            EXPECT_EQ(svc.boxes[0].title, QStringLiteral("印刷"));
-            EXPECT_TRUE(svc.boxes[0].prompt.contains(QStringLiteral("%1：「%2…」").arg(room.page, text.left(30))))
-                << svc.boxes[0].prompt.toStdString();
+    svc.boxes.clear();
+    forEachSetting(rooms, texts, [&](const Room &room, const QString &text, const std::vector<qsizetype> &allowed,
+                                     const PrintJobLog &) {
+        const std::vector<ShownBox> boxes = std::exchange(svc.boxes, {});
+        const PrintedText printed = printedIn(room, text);
+        ASSERT_FALSE(printed.lines.empty());
+        if (printed.lines.size() == 2 && printed.lines[0].text + printed.lines[1].text == text) {
+            EXPECT_THAT(allowed, testing::Contains(printed.lines[0].text.size()));
+            EXPECT_TRUE(boxes.empty());
+            return;
         }
+        ++cut;
+        expectEachLineEndsWhereAReaderStops(text, allowed, printed);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].title, QStringLiteral("印刷"));
+        EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("%1：「%2…」").arg(room.page, text.left(30))))
+            << boxes[0].prompt.toStdString();
+    });
     // Most settings are cut: the rule is tried on many lines.
     EXPECT_GT(cut, int(std::size(texts) * std::size(rooms)) / 2);
 }
