@@ -510,8 +510,9 @@ void forEachSetting(std::span<const Room> rooms, std::span<const char16_t *const
 // took two lines.
 int expectBrokenWhereMarked(std::span<const Room> rooms, std::span<const char16_t *const> texts) {
     int broken = 0;
-    forEachSetting(rooms, texts, [&](const Room &, const QString &text, const std::vector<qsizetype> &allowed,
-                                     const PrintJobLog &job) {
+    forEachSetting(
+        rooms, texts,
+        [&](const Room &, const QString &text, const std::vector<qsizetype> &allowed, const PrintJobLog &job) {
             const std::vector<PrintOp> lines = printedWhole(job, text);
             EXPECT_FALSE(lines.empty());
             if (lines.size() == 2) {
@@ -520,7 +521,7 @@ int expectBrokenWhereMarked(std::span<const Room> rooms, std::span<const char16_
                     << "「" << lines[0].text.toStdString() << "」/「" << lines[1].text.toStdString() << "」 at "
                     << lines[0].size << " pt";
             }
-    });
+        });
     return broken;
 }
 
@@ -712,23 +713,24 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
     const Room rooms[] = {shareholderAddress, narrowNameRooms[0], narrowNameRooms[1], narrowNameRooms[2]};
     int cut = 0;
     svc.boxes.clear();
-    forEachSetting(rooms, texts, [&](const Room &room, const QString &text, const std::vector<qsizetype> &allowed,
-                                     const PrintJobLog &) {
-        const std::vector<ShownBox> boxes = std::exchange(svc.boxes, {});
-        const PrintedText printed = printedIn(room, text);
-        ASSERT_FALSE(printed.lines.empty());
-        if (printed.lines.size() == 2 && printed.lines[0].text + printed.lines[1].text == text) {
-            EXPECT_THAT(allowed, testing::Contains(printed.lines[0].text.size()));
-            EXPECT_TRUE(boxes.empty());
-            return;
-        }
-        ++cut;
-        expectEachLineEndsWhereAReaderStops(text, allowed, printed);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_EQ(boxes[0].title, QStringLiteral("印刷"));
-        EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("%1：「%2…」").arg(room.page, text.left(30))))
-            << boxes[0].prompt.toStdString();
-    });
+    forEachSetting(
+        rooms, texts,
+        [&](const Room &room, const QString &text, const std::vector<qsizetype> &allowed, const PrintJobLog &) {
+            const std::vector<ShownBox> boxes = std::exchange(svc.boxes, {});
+            const PrintedText printed = printedIn(room, text);
+            ASSERT_FALSE(printed.lines.empty());
+            if (printed.lines.size() == 2 && printed.lines[0].text + printed.lines[1].text == text) {
+                EXPECT_THAT(allowed, testing::Contains(printed.lines[0].text.size()));
+                EXPECT_TRUE(boxes.empty());
+                return;
+            }
+            ++cut;
+            expectEachLineEndsWhereAReaderStops(text, allowed, printed);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, QStringLiteral("印刷"));
+            EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("%1：「%2…」").arg(room.page, text.left(30))))
+                << boxes[0].prompt.toStdString();
+        });
     // Most settings are cut: the rule is tried on many lines.
     EXPECT_GT(cut, int(std::size(texts) * std::size(rooms)) / 2);
 }
