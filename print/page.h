@@ -113,8 +113,9 @@ public:
     // box (one line where both fit at a size). Two lines break at a place of breakPlaces (japanese_text.h): the
     // strongest class whose best break prints the text about as large as a weaker one (between the parts of a name,
     // between words more than a tenth larger, between the words of a katakana run at least a fifth larger), inside a
-    // word only where no stronger class fits at any size, and anywhere a line may begin and end only where that does
-    // not either. Within a class, the largest size, then the place nearest the middle that costs at most a twentieth
+    // word only where no stronger class fits at any size, and anywhere a line may begin and end (inside a number or a
+    // word the rules keep whole) only where that does not either and a cut as below would end a line inside such a
+    // word too. Within a class, the largest size, then the place nearest the middle that costs at most a twentieth
     // of it. Each line at one size, the two in the middle of the box's height, a line that begins with an opening
     // bracket set without its blank half. One line keeps the baseline it has at the page's size. Else what fits
     // at 6 pt, each line ending where a reader may stop before the box's edge (readersEnd), the second filling from

@@ -331,13 +331,13 @@ TEST_F(Season, EveryPageAndEverySetPrintsToItsOwnFileWithTheCompanysFigures) {
                                     [&](const PageExpectation &p) { return p.caption == caption; });
         ASSERT_NE(e, pages.end());
         // A file is named as the page's button reads for the company; the page itself is found by its own caption.
-        const std::span<const PageSpec> specs = pageSpecs();
-        const auto spec =
-            std::find_if(specs.begin(), specs.end(), [&](const PageSpec &s) { return pageName(s, f.data) == caption; });
-        ASSERT_NE(spec, specs.end());
+        const std::span<const PageSpec> printable = pageSpecs();
+        const auto page = std::find_if(printable.begin(), printable.end(),
+                                       [&](const PageSpec &p) { return pageName(p, f.data) == caption; });
+        ASSERT_NE(page, printable.end());
         PrintData data = f.data;
         PageState state = f.state;
-        const PrintJobLog job = recordPage(QString::fromUtf16(spec->caption), data, state);
+        const PrintJobLog job = recordPage(QString::fromUtf16(page->caption), data, state);
         const QString pdf = QDir(folder.path()).filePath(file);
         const std::vector<GlyphWord> words = glyphWords(pdf);
         if (qEnvironmentVariableIsSet("HOJINZEI_SNAPSHOT_DIR"))
