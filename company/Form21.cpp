@@ -9,6 +9,10 @@
 
 namespace hz {
 
+const QString Form21::noPrinterNote =
+    QStringLiteral("プリンタが設定されていません。デスクトップのプリンタの設定か lpadmin でプリンタを追加してから、"
+                   "この画面を開き直してください。");
+
 Form21::Form21() : Form(QStringLiteral("Form21"), QStringLiteral("プリンタの変更")) {
     Command1.onClick([this] { Command1_Click(); });
     Command2.onClick([this] { Command2_Click(); });
@@ -19,6 +23,11 @@ void Form21::setupUi(QWidget *window) {
     auto *grid = new QGridLayout(window);
     grid->addWidget(Label1.create(window, QStringLiteral("プリンタ：")), 0, 0, Qt::AlignTop);
     grid->addWidget(List1.create(window), 0, 1, 3, 1);
+    // Stands in the list's place while the system has no printer.
+    auto *none = Label3.createWrapped(window, noPrinterNote);
+    none->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    none->hide();
+    grid->addWidget(none, 0, 1, 3, 1);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(Command1.create(window, QStringLiteral("設  定")));
     buttons->addWidget(Command2.create(window, QStringLiteral("閉じる")));
@@ -35,13 +44,21 @@ void Form21::setupUi(QWidget *window) {
 void Form21::Form_Load() {
     for (const QString &printer : services().printers())
         List1.addItem(printer);
-    // Without any printer there is nothing to select and the list stays empty.
-    if (List1.listCount() > 0)
+    // Without any printer an empty list would say nothing: the window says why and how to add one instead.
+    const bool none = List1.listCount() == 0;
+    List1.setVisible(!none);
+    Label3.setVisible(none);
+    if (!none)
         List1.setListIndex(0);
 }
 
 void Form21::Command1_Click() {
-    // Without a selection there is no printer to set.
+    // Without any printer there is none to set, and the user is told how to add one; without a selection there is
+    // no printer to set.
+    if (List1.listCount() == 0) {
+        msgBox(noPrinterNote, mb::OkWarning, caption());
+        return;
+    }
     if (List1.listIndex() < 0)
         return;
     // A printer that cannot be made the default is said; the window stays for another choice.

@@ -14,6 +14,10 @@ public:
     Button Command1{this, "Command1"}; // 設  定
     Button Command2{this, "Command2"}; // 閉じる
     Label Label2{this, "Label2"};      // the note
+    Label Label3{this, "Label3"};      // in the list's place when no printer is set up
+
+    // What the window says when the system has no printer.
+    static const QString noPrinterNote;
 
     void Command1_Click();
     void Command2_Click();

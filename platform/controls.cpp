@@ -2,11 +2,13 @@
 
 #include "core/errors.h"
 #include "platform/services.h"
+#include "text/lines.h"
 
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <algorithm>
 #include <utility>
 
 namespace hz {
@@ -282,6 +284,60 @@ void press(Button &b) {
     }
 }
 
+namespace {
+
+// A label that sets its caption in lines at its width, each ending where a reader breaks (text/lines.h): a QLabel
+// that wraps by itself breaks Japanese between any two characters.
+class WrappedLabel final : public QLabel {
+public:
+    WrappedLabel(const QString &caption, QWidget *parent) : QLabel(parent), caption_(caption) {
+        setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        QSizePolicy policy = sizePolicy();
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+        setText(caption);
+    }
+    const QString &caption() const { return caption_; }
+    void setCaption(const QString &caption) {
+        caption_ = caption;
+        layOut(contentsRect().width());
+        updateGeometry();
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const QMargins m = contentsMargins();
+        const QString lines = inLines(caption_, font(), textWidth(width - m.left() - m.right()));
+        return QFontMetrics(font()).lineSpacing() * int(lines.count(u'\n') + 1) + m.top() + m.bottom() +
+               2 * margin();
+    }
+    QSize sizeHint() const override {
+        // As wide as a line of about forty characters, and as high as the caption is at that width.
+        const QMargins m = contentsMargins();
+        const int width = std::min(QFontMetrics(font()).horizontalAdvance(caption_) + 1,
+                                   QFontMetrics(font()).horizontalAdvance(QString(40, u'あ'))) +
+                          m.left() + m.right() + 2 * margin();
+        return {width, heightForWidth(width)};
+    }
+    QSize minimumSizeHint() const override {
+        const int width = QFontMetrics(font()).horizontalAdvance(QString(8, u'あ'));
+        return {width, heightForWidth(width)};
+    }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override {
+        layOut(contentsRect().width());
+        QLabel::resizeEvent(event);
+    }
+
+private:
+    int textWidth(int width) const { return std::max(1, width - 2 * margin()); }
+    void layOut(int width) { setText(inLines(caption_, font(), textWidth(width))); }
+
+    QString caption_;
+};
+
+} // namespace
+
 QLabel *Label::create(QWidget *parent, const QString &caption) {
     auto *l = new QLabel(caption, parent);
     attach(l);
@@ -289,8 +345,24 @@ QLabel *Label::create(QWidget *parent, const QString &caption) {
     return l;
 }
 
-QString Label::caption() const { return static_cast<QLabel *>(widget())->text(); }
-void Label::setCaption(const QString &caption) { static_cast<QLabel *>(widget())->setText(caption); }
+QLabel *Label::createWrapped(QWidget *parent, const QString &caption) {
+    auto *l = new WrappedLabel(caption, parent);
+    attach(l);
+    l->installEventFilter(new ClickFilter(l, [this] { runUserClick(click_); }));
+    return l;
+}
+
+QString Label::caption() const {
+    if (const auto *wrapped = dynamic_cast<const WrappedLabel *>(widget()))
+        return wrapped->caption();
+    return static_cast<QLabel *>(widget())->text();
+}
+void Label::setCaption(const QString &caption) {
+    if (auto *wrapped = dynamic_cast<WrappedLabel *>(widget()))
+        wrapped->setCaption(caption);
+    else
+        static_cast<QLabel *>(widget())->setText(caption);
+}
 void Label::click() {
     widget();
     runUserClick(click_);

@@ -122,6 +122,9 @@ class Label : public Control {
 public:
     using Control::Control;
     QLabel *create(QWidget *parent, const QString &caption = {});
+    // A label whose caption wraps to its width, each line ending where a reader breaks; caption() is the caption as
+    // given, without the line ends.
+    QLabel *createWrapped(QWidget *parent, const QString &caption);
     QString caption() const;
     void setCaption(const QString &caption);
     // A label that reacts to a click, as the link labels do.

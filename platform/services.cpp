@@ -3,19 +3,25 @@
 #include "core/durability.h"
 #include "core/errors.h"
 #include "core/records.h"
+#include "text/lines.h"
 
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFont>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSet>
 #include <QUrl>
 #include <QWidget>
 
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
 
@@ -26,28 +32,15 @@ namespace {
 class DesktopServices final : public Services {
 public:
     int messageBox(const QString &prompt, int buttons, const QString &title) override {
-        QMessageBox box;
-        box.setWindowTitle(title);
-        box.setText(prompt);
+        const std::unique_ptr<QMessageBox> box = messageBoxFor(prompt, buttons, title);
+        box->exec();
+        const QMessageBox::ButtonRole role = box->buttonRole(box->clickedButton());
         switch (buttons) {
-        case mb::OkCancelQuestion: {
-            box.setIcon(QMessageBox::Question);
-            auto *ok = box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            box.addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
-            box.exec();
-            return box.clickedButton() == ok ? mb::Ok : mb::Cancel;
-        }
-        case mb::YesNo: {
-            auto *yes = box.addButton(QStringLiteral("はい"), QMessageBox::YesRole);
-            auto *no = box.addButton(QStringLiteral("いいえ"), QMessageBox::NoRole);
-            box.setEscapeButton(no);
-            box.exec();
-            return box.clickedButton() == yes ? mb::Yes : mb::No;
-        }
+        case mb::OkCancelQuestion:
+            return role == QMessageBox::AcceptRole ? mb::Ok : mb::Cancel;
+        case mb::YesNo:
+            return role == QMessageBox::YesRole ? mb::Yes : mb::No;
         default:
-            box.setIcon(buttons == mb::OkWarning ? QMessageBox::Warning : QMessageBox::NoIcon);
-            box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
-            box.exec();
             return mb::Ok;
         }
     }
@@ -85,6 +78,41 @@ int msgBox(const QString &prompt, int buttons, const QString &title) {
 }
 
 void beep() { services().beep(); }
+
+std::unique_ptr<QMessageBox> messageBoxFor(const QString &prompt, int buttons, const QString &title) {
+    auto box = std::make_unique<QMessageBox>();
+    box->setWindowTitle(title);
+    switch (buttons) {
+    case mb::OkCancelQuestion:
+        box->setIcon(QMessageBox::Question);
+        box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->addButton(QStringLiteral("キャンセル"), QMessageBox::RejectRole);
+        break;
+    case mb::YesNo:
+        box->addButton(QStringLiteral("はい"), QMessageBox::YesRole);
+        box->setEscapeButton(box->addButton(QStringLiteral("いいえ"), QMessageBox::NoRole));
+        break;
+    default:
+        box->setIcon(buttons == mb::OkWarning ? QMessageBox::Warning : QMessageBox::NoIcon);
+        box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        break;
+    }
+    // The box wraps a text wider than half the screen (500 pixels at most) to that width less its icon and margins,
+    // and would break Japanese between any two characters: the text comes set in lines that end where a reader
+    // breaks, each no wider than the box would make it, so the box keeps them as they are.
+    box->setText(QStringLiteral("x"));
+    box->ensurePolished();
+    auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+    if (label && box->layout()) {
+        const int widest = std::min(box->screen()->availableGeometry().width() / 2, 500);
+        box->layout()->setGeometry(QRect(0, 0, widest, box->sizeHint().height()));
+        const int width = label->contentsRect().width() - 2 * label->margin();
+        box->setText(inLines(prompt, label->font(), width));
+    } else {
+        box->setText(prompt);
+    }
+    return box;
+}
 
 namespace {
 

@@ -4,6 +4,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 namespace hz {
 
@@ -45,6 +48,9 @@ void setServices(Services *s);
 // Shows a message box through the installed service; a box without a text shows its title as its text too.
 int msgBox(const QString &prompt, int buttons, const QString &title);
 void beep();
+// The desktop's box for a message, as the desktop service shows it: its icon and buttons, and the text set in lines
+// that end where a reader breaks, at the width the box gives its text.
+std::unique_ptr<QMessageBox> messageBoxFor(const QString &prompt, int buttons, const QString &title);
 
 // Thrown by endProgram(): nothing catches it but the outermost entry from the event loop.
 struct ProgramEnded {};

@@ -3,7 +3,7 @@
 #include "core/numbers.h"
 #include "print/device_printer.h"
 #include "print/fonts.h"
-#include "print/japanese_text.h"
+#include "text/japanese_text.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "print/japanese_text.h"
+#include "text/japanese_text.h"
 #include "print/print_data.h"
 #include "print/printer.h"
 

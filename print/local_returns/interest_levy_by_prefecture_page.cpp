@@ -1,7 +1,7 @@
 #include "core/numbers.h"
 #include "print/local_returns/attachment_header.h"
 #include "print/pages.h"
-#include "print/text_parts.h"
+#include "text/text_parts.h"
 
 #include <array>
 

@@ -1,6 +1,6 @@
 #include "core/numbers.h"
 #include "print/fonts.h"
-#include "print/japanese_text.h"
+#include "text/japanese_text.h"
 #include "print/local_returns/capital_block.h"
 #include "print/local_returns/margin_column.h"
 #include "print/local_returns/nine_box_rows.h"

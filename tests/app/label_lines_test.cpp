@@ -8,7 +8,7 @@
 #include "company/Form21.h"
 #include "maintenance/Form10.h"
 #include "print/Form12.h"
-#include "print/japanese_text.h"
+#include "text/japanese_text.h"
 #include "schedules/core/Form11.h"
 #include "schedules/core/Form18.h"
 #include "schedules/core/Form20.h"

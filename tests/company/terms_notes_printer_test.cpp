@@ -267,25 +267,37 @@ TEST_F(TermsNotesPrinter, SettingMakesTheSelectedPrinterTheDefault) {
     EXPECT_TRUE(svc.boxes.empty());
 }
 
-TEST_F(TermsNotesPrinter, SettingStopsQuietlyWithoutASelection) {
+// With no printer at all, the window says so in the list's place and its 設 定 says how to add one; with a printer
+// but none selected, 設 定 stops quietly. Either way nothing changes and the window stays.
+TEST_F(TermsNotesPrinter, SettingWithoutASelectionOrWithoutAnyPrinter) {
     struct Case {
         const char *name;
         QStringList printers;
     };
     for (const Case &c : {Case{"no printers", {}}, Case{"nothing selected", {"A"}}}) {
         SCOPED_TRACE(c.name);
-        startWithAcceptedTerms();
         svc = {};
+        startWithAcceptedTerms();
         svc.installedPrinters = c.printers;
         form21().show();
         EXPECT_EQ(form21().List1.listCount(), c.printers.size());
+        const bool none = c.printers.isEmpty();
+        EXPECT_EQ(form21().List1.isVisible(), !none);
+        EXPECT_EQ(form21().Label3.isVisible(), none);
         form21().List1.setListIndex(-1);
         form21().hide();
         form21().show();
         form1().hide();
         click(form21().Command1);
         EXPECT_TRUE(svc.defaultPrinterChanges.isEmpty());
-        EXPECT_TRUE(svc.boxes.empty());
+        if (none) {
+            ASSERT_EQ(svc.boxes.size(), 1u);
+            EXPECT_EQ(svc.boxes[0].prompt, Form21::noPrinterNote);
+            EXPECT_EQ(svc.boxes[0].title, QStringLiteral("プリンタの変更"));
+            EXPECT_TRUE(Form21::noPrinterNote.contains(QStringLiteral("lpadmin")));
+        } else {
+            EXPECT_TRUE(svc.boxes.empty());
+        }
         EXPECT_FALSE(svc.ended);
         EXPECT_TRUE(form21().isVisible());
         EXPECT_FALSE(form1().isVisible());

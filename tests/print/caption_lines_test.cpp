@@ -1,7 +1,7 @@
 // The captions a page sets on several lines, or top to bottom in two columns, end each line where a word ends, as the
 // break rules read the whole caption: a reader never finds a word cut in two at a line's end.
 
-#include "print/japanese_text.h"
+#include "text/japanese_text.h"
 #include "print/pages.h"
 #include "tests/print/page_checks.h"
 #include "tests/support/fixture.h"

@@ -18,6 +18,14 @@ struct ShownBox {
     unsigned long long action = 0; // the user action that showed it; 0 outside one
 };
 
+// Where the desktop's box for a message ends each line that the message itself does not end, as offsets into
+// prompt; wrappedAgain tells whether the box, shown, wrapped the text once more to fit it.
+std::vector<qsizetype> boxLineEnds(const QString &prompt, int buttons, const QString &title,
+                                   bool *wrappedAgain = nullptr);
+// Fails the test where a line of that box ends anywhere but where a reader breaks (unless the line holds no such
+// place), or where the box wraps its lines again.
+void expectBoxLinesEndWhereAReaderBreaks(const QString &prompt, int buttons, const QString &title);
+
 // Answers message boxes from a script and records everything the user would have seen or heard.
 // Warning boxes (48) need no script: they are answered OK. A question with no scripted answer fails the test, and
 // so does a box after the program was told to end, which the user would never see.

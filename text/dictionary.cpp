@@ -1,4 +1,4 @@
-#include "print/dictionary.h"
+#include "text/dictionary.h"
 
 #include <unicode/ucharstrie.h>
 #include <unicode/udata.h>

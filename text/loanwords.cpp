@@ -1,4 +1,4 @@
-#include "print/loanwords.h"
+#include "text/loanwords.h"
 
 namespace hz {
 

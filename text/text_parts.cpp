@@ -1,7 +1,7 @@
-#include "print/text_parts.h"
+#include "text/text_parts.h"
 
-#include "print/dictionary.h"
-#include "print/loanwords.h"
+#include "text/dictionary.h"
+#include "text/loanwords.h"
 
 #include <QStringView>
 

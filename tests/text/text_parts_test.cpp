@@ -1,4 +1,4 @@
-#include "print/text_parts.h"
+#include "text/text_parts.h"
 
 #include <QStringList>
 

@@ -1,9 +1,10 @@
-#include "print/japanese_text.h"
+#include "text/japanese_text.h"
 
-#include "print/text_parts.h"
+#include "text/text_parts.h"
 
 #include <QStringView>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -163,6 +164,40 @@ BreakPlace placeBefore(const std::vector<Part> &parts, std::size_t i) {
     return BreakPlace::Parts;
 }
 
+// A digit, half or full width: what a number in the program's own words is written with.
+bool isDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= u'９'); }
+// A sign written between two numbers: 1240 × 1753.
+bool isOperator(QChar c) { return QStringView(u"×＋－＝～+=").contains(c); }
+
+// The program's own words name files, pages and companies inside 「」: those read as a name does, the rest as prose.
+void readQuotedAsNames(const QString &s, std::vector<BreakPlace> &places) {
+    for (qsizetype open = s.indexOf(u'「'); open >= 0; open = s.indexOf(u'「', open + 1)) {
+        const qsizetype close = s.indexOf(u'」', open + 1);
+        if (close < 0)
+            return;
+        const std::vector<BreakPlace> inner = breakPlaces(s.sliced(open + 1, close - open - 1), TextKind::name);
+        for (std::size_t j = 1; j + 1 < inner.size(); ++j)
+            places[std::size_t(open + 1) + j] = inner[j];
+    }
+}
+
+// In prose a number and what it counts, or the sign between two numbers, stand apart by a blank (100 画素, 300 dpi,
+// 1240 × 1753): no line ends at that blank.
+void keepNumbersWithTheirWords(const QString &s, std::vector<BreakPlace> &places) {
+    for (qsizetype k = 1; k < s.size(); ++k) {
+        if (!s.at(k - 1).isSpace() || s.at(k).isSpace())
+            continue;
+        qsizetype before = k - 1;
+        while (before > 0 && s.at(before).isSpace())
+            --before;
+        const QChar a = s.at(before), b = s.at(k);
+        if (a.isSpace() || a == u'\n')
+            continue;
+        if (isDigit(a) || (isOperator(a) && isDigit(b)) || (isOperator(b) && isDigit(a)))
+            places[std::size_t(k)] = std::min(places[std::size_t(k)], BreakPlace::Anywhere);
+    }
+}
+
 } // namespace
 
 std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
@@ -263,6 +298,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             places[i] = BreakPlace::Anywhere;
         else
             places[i] = words[i] ? BreakPlace::Words : BreakPlace::InsideWord;
+    }
+    if (kind == TextKind::prose) {
+        keepNumbersWithTheirWords(s, places);
+        readQuotedAsNames(s, places);
     }
     return places;
 }
