@@ -20,6 +20,8 @@ enum class BreakPlace {
                 // hiragana in a name or an address, a part of what the text names but the rest of a name and a
                 // building (a place name, a lot number, a legal form), before a word of one character that joins the
                 // word before it, before a form in the middle of a name
+    LotUnit,    // inside a lot number, after one of its units: １１番|２３号, ２８番地|５, ４－|２－１２; a reader reads on
+                // across it, so a whole text takes it before any other place inside a number
     InsideWord, // where a line may break, inside a word
     Katakana,   // between two words of a katakana run: the listed loanwords where they stand, and between the
                 // words the dictionary knows, three characters or more each, in what they leave
