@@ -106,7 +106,8 @@ std::unique_ptr<QMessageBox> messageBoxFor(const QString &prompt, int buttons, c
     if (label && box->layout()) {
         const int widest = std::min(box->screen()->availableGeometry().width() / 2, 500);
         box->layout()->setGeometry(QRect(0, 0, widest, box->sizeHint().height()));
-        const int width = label->contentsRect().width() - 2 * label->margin();
+        // Two pixels to spare: the label rounds each glyph's advance where the measure here sums them.
+        const int width = label->contentsRect().width() - 2 * label->margin() - 2;
         box->setText(inLines(prompt, label->font(), width));
     } else {
         box->setText(prompt);

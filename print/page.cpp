@@ -3,6 +3,7 @@
 #include "core/numbers.h"
 #include "print/device_printer.h"
 #include "print/fonts.h"
+#include "print/page_images.h"
 #include "text/japanese_text.h"
 
 #include <algorithm>
@@ -152,8 +153,10 @@ struct Setting {
 // the stronger classes a weaker one must print the text to be taken instead: between two words rather than between
 // the parts of a name only where that prints it more than a tenth larger; between the words of a katakana run (the
 // dictionary knows few names, and a name read across two lines is worth it only where it saves much) where it
-// prints at least a fifth larger; inside a word only where no stronger class fits at any size; anywhere a line may
-// begin and end only where that does not either, nor a cut whose lines end where a reader may stop.
+// prints at least a fifth larger; inside a word only where no stronger class fits at any size; after a unit of a lot
+// number (１１番|２３号) only where that does not either; anywhere a line may begin and end only where none of those
+// fits. Any of them is better than a cut: a reader reads on across 「…１１番」/「２３号…」, but nobody reads a room
+// number that was left off.
 struct BreakClass {
     BreakPlace place;
     double gain;
@@ -165,12 +168,10 @@ constexpr BreakClass breakClasses[] = {
     {BreakPlace::Words, 1.1, false},
     {BreakPlace::Katakana, 1.2, true},
     {BreakPlace::InsideWord, onlyWhereNoneFits, true},
+    {BreakPlace::LotUnit, onlyWhereNoneFits, true},
     {BreakPlace::Anywhere, onlyWhereNoneFits, true},
 };
 constexpr std::size_t classCount = std::size(breakClasses);
-// The class a text breaks at only where a cut where a reader may stop would break inside what reads as one too.
-constexpr std::size_t lastResort = classCount - 1;
-static_assert(breakClasses[lastResort].place == BreakPlace::Anywhere);
 
 // How much of its size a text gives up for a break of the same class nearer the middle of it.
 constexpr double nearMiddleAllowance = 0.05;
@@ -421,36 +422,21 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
         }
         return cut;
     };
-    // Whether every line of a setting ends where a reader may stop: between words or parts, or inside a word where a
-    // line may break, or at the text's end.
-    const auto endsWhereAReaderStops = [&](const Setting &setting, const std::vector<BreakPlace> &places) {
-        qsizetype end = 0;
-        for (const BoxLine &l : setting.lines) {
-            end += l.text.size();
-            if (end < s.size() && places[std::size_t(end)] < BreakPlace::InsideWord)
-                return false;
-        }
-        return !setting.lines.empty();
-    };
-
     // One line where it fits at the page's size; else the strongest class of break that prints the text as large as
-    // breakClasses asks, and one line where that prints it as large. Inside a word only where nothing stronger fits,
-    // one line included. Where nothing fits whole, the text is cut where a reader may stop; it is broken inside what a
-    // reader reads as one (a number, a lot number, a katakana word) only where a cut would end a line there too: a
-    // line that ends 「…三丁目２８番」 and one that begins 「地５」 read as another address.
+    // breakClasses asks, and one line where that prints it as large. Inside a word, a lot number or what reads as one
+    // only where nothing stronger fits, one line included. Only where nothing fits whole at the smallest size is the
+    // text cut, where a reader may stop.
     std::optional<Setting> chosen = oneLine(base, 0);
     if (chosen && (chosen->size >= base - sameLength || !twoLines || s.size() < 2)) {
         print(*chosen);
         return;
     }
     const std::vector<BreakPlace> places = breakPlaces(s, kind);
-    std::vector<qsizetype> insideWhatReadsAsOne;
     if (twoLines && s.size() > 1) {
         const std::optional<Setting> single = std::move(chosen);
         chosen.reset();
-        auto choices = breakChoices(places, s, [&](qsizetype k) { return measure.width(base, s.left(k)); });
-        insideWhatReadsAsOne = std::move(choices[lastResort]);
-        for (std::size_t c = 0; c < lastResort; ++c) {
+        const auto choices = breakChoices(places, s, [&](qsizetype k) { return measure.width(base, s.left(k)); });
+        for (std::size_t c = 0; c < classCount; ++c) {
             const BreakClass &cls = breakClasses[c];
             const double least = chosen ? chosen->size * cls.gain : std::isinf(cls.gain) && single ? cls.gain : 0;
             if (least > base + sameLength)
@@ -465,16 +451,12 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
     }
     if (!chosen) {
         Setting cut = cutToFit(places);
-        if (!endsWhereAReaderStops(cut, places))
-            chosen = bestOf(insideWhatReadsAsOne, 0);
-        if (!chosen) {
-            qsizetype printed = 0;
-            for (const BoxLine &l : cut.lines)
-                printed += l.text.size();
-            if (printed < s.size())
-                keepShortened(s);
-            chosen = std::move(cut);
-        }
+        qsizetype printed = 0;
+        for (const BoxLine &l : cut.lines)
+            printed += l.text.size();
+        if (printed < s.size())
+            keepShortened(s);
+        chosen = std::move(cut);
     }
 
     print(*chosen);
@@ -546,7 +528,15 @@ void Page::noteLeftBlank(const QString &what) {
 }
 
 void Page::paintPicture(const QImage &image, double width, double height) {
+    overScan_ = !isGuideSheet(image);
     printer_.paintPicture(image, 0, 0, width, height);
+}
+
+Page::TextBox Page::roomInFormBox(const TextBox &box, bool ruleOnTop) const {
+    if (overScan_)
+        return box;
+    return {box.left, ruleOnTop ? box.top + formRuleClearance : box.top, box.right - 2 * formRuleClearance,
+            box.bottom - 2 * formRuleClearance};
 }
 
 ItemPlace::ItemPlace(Page &page, GuidePlace::Kind kind, double x, double y, double pitch, int boxes)

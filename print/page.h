@@ -1,8 +1,8 @@
 #pragma once
 
-#include "text/japanese_text.h"
 #include "print/print_data.h"
 #include "print/printer.h"
+#include "text/japanese_text.h"
 
 #include <QString>
 
@@ -56,6 +56,11 @@ constexpr int grid = 2;  // grid and inner lines
 
 // The smallest size a page fits a text or figure down to, in points.
 inline constexpr double smallestPoints = 6;
+
+// How far a text printed over the program's own drawing of a form keeps its ink from the rules of its box: a gap a
+// reader sees beyond half the drawing's rule, which is 2 dots wide at 300 dpi, and the half dot by which the sheet's
+// pixels may set the rule nearer.
+inline constexpr double formRuleClearance = 0.2 + 1.5 * 25.4 / 300;
 
 struct GuidePlace;
 
@@ -113,17 +118,17 @@ public:
     // box (one line where both fit at a size). Two lines break at a place of breakPlaces (japanese_text.h): the
     // strongest class whose best break prints the text about as large as a weaker one (between the parts of a name,
     // between words more than a tenth larger, between the words of a katakana run at least a fifth larger), inside a
-    // word only where no stronger class fits at any size, and anywhere a line may begin and end (inside a number or a
-    // word the rules keep whole) only where that does not either and a cut as below would end a line inside such a
-    // word too. Within a class, the largest size, then the place nearest the middle that costs at most a twentieth
+    // word only where no stronger class fits at any size, after a unit of a lot number only where that does not
+    // either, and anywhere a line may begin and end (inside a number or a word the rules keep whole) only where none
+    // of those fits. Within a class, the largest size, then the place nearest the middle that costs at most a twentieth
     // of it. Each line at one size, the two in the middle of the box's height, a line that begins with an opening
-    // bracket set without its blank half. One line keeps the baseline it has at the page's size. Else what fits
-    // at 6 pt, each line ending where a reader may stop before the box's edge (readersEnd), the second filling from
-    // where the first ends, with no ink outside the box, and the cut is kept in shortenedTexts(). A text fits where
-    // its ink lies inside the box and its advance ends by the box's right side; one line whose ink would cross the
-    // box's top or bottom moves down or up just enough. The box never reaches off the sheet. kind says how a run of
-    // hiragana reads: as a name's (the default: what filers type are names and addresses) or as prose's, as a row's
-    // name does.
+    // bracket set without its blank half. One line keeps the baseline it has at the page's size. Only where nothing
+    // prints whole at 6 pt, what fits at 6 pt, each line ending where a reader may stop before the box's edge
+    // (readersEnd), the second filling from where the first ends, with no ink outside the box, and the cut is kept in
+    // shortenedTexts(). A text fits where its ink lies inside the box and its advance ends by the box's right side; one
+    // line whose ink would cross the box's top or bottom moves down or up just enough. The box never reaches off the
+    // sheet. kind says how a run of hiragana reads: as a name's (the default: what filers type are names and addresses)
+    // or as prose's, as a row's name does.
     void textInBox(double x, double y, const QString &s, const TextBox &box, TextKind kind = TextKind::name);
     // A text from x that must end clear of the rule at cellRight (a line's x, as line() takes it), where the
     // height of its row is not known: fitted as textInBox fits it into the room of one line at the page's size,
@@ -133,6 +138,15 @@ public:
     // names the sides that are frame lines, the others being grid lines.
     enum FrameSide : unsigned { leftFrame = 1, topFrame = 2, rightFrame = 4, bottomFrame = 8 };
     TextBox roomBetweenRules(double left, double top, double right, double bottom, unsigned frames = 0) const;
+    // The room of a text printed over a form, from the box the layout has for its field: in the layout's millimetres,
+    // its top-left corner just above and before the text's place. Over a scan of the form the user supplies, the box
+    // itself, so the texts print where the layout puts them on the real form. Over the program's own drawing of the
+    // form, which draws every box formRuleClearance above and before the layout's, so that a line at the text's place
+    // stands clear of the top and left rules, the room ends twice that before the box's right and bottom: clear of
+    // the box's own rules there, and of those of a box under or after it, drawn the same way. Where an item printed
+    // just above the box leaves no room for the top rule there (ruleOnTop), the drawing draws it on the box's top, and
+    // the room starts formRuleClearance under it.
+    TextBox roomInFormBox(const TextBox &box, bool ruleOnTop = false) const;
     // The texts textInBox could not print whole, in the order printed, each once.
     const std::vector<QString> &shortenedTexts() const { return shortened_; }
     // Keeps a text the page printed by a rule of its own (one character a place down a margin) and could not print
@@ -144,7 +158,8 @@ public:
     void noteLeftBlank(const QString &what);
     const std::vector<QString> &leftBlank() const { return leftBlank_; }
 
-    // The stored image of a picture page, scaled into width × height millimetres from the corner.
+    // The stored image of a picture page, scaled into width × height millimetres from the corner: a scan the user
+    // supplies, or the program's own drawing of the form (which a page without a picture prints as over).
     void paintPicture(const QImage &image, double width, double height);
 
     PrintData &data;
@@ -184,6 +199,7 @@ private:
     QString fontName_;
     double fontSize_ = 0;
     bool inItem_ = false;
+    bool overScan_ = false;
 };
 
 // A place where a page prints one item, as a guide sheet shows it: a text, an amount aligned to a right edge, or a

@@ -30,6 +30,9 @@ constexpr std::array<const char16_t *, 9> formNames = {nullptr,
                                                        u"別表一(一)",
                                                        u"税務代理権限証書"};
 
+// The text a guide sheet carries under this key tells it from a scan.
+const QString guideSheetKey = QStringLiteral("hojinzei guide sheet");
+
 // Set while a guide sheet is drawn from its page: a page that asked for its own image then would ask for the
 // sheet being made.
 bool g_drawingGuide = false;
@@ -168,7 +171,7 @@ struct Box {
     QString field; // the field a text of the print data fills from here; empty for fixed texts and figures
     bool text = false;
     bool digit = false; // one box of a row of digit boxes
-    bool given = false; // the room the page gave the text: drawn as it is
+    bool given = false; // around the room the page gave the text: drawn as it is
     QRectF ink;         // a text's ink
 };
 
@@ -177,12 +180,18 @@ double emMm(double points) { return points * mmPerPoint; }
 // Room left and right of a text or an amount in its box, so that the box's lines stand clear of its characters.
 constexpr double sidePadding = 0.3;
 
-// The room the page gave the text, or from where the text starts (a blank in front of a number is the place of its
-// minus sign) to the end of its last character that is not a blank; a text of blanks alone keeps its whole width.
+// Around the room the page gave the text, formRuleClearance clear of it; or from where the text starts (a blank in
+// front of a number is the place of its minus sign) to the end of its last character that is not a blank, a text of
+// blanks alone keeping its whole width.
 Box textBox(const GuidePlace &p) {
     if (p.box) {
         const QRectF room(QPointF(p.box->left, p.box->top), QPointF(p.box->right, p.box->bottom));
-        return {room, fieldOf(p.text), true, false, true, {}};
+        return {room.adjusted(-formRuleClearance, -formRuleClearance, formRuleClearance, formRuleClearance),
+                fieldOf(p.text),
+                true,
+                false,
+                true,
+                {}};
     }
     const QFont font = printFont(p.font, p.size);
     qsizetype end = p.text.size();
@@ -656,8 +665,11 @@ QImage drawGuideSheet(int picture, const PageSpec &page) {
     QImage mono = sheet.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither);
     blackFirst(mono);
     setSheetDpi(mono);
+    mono.setText(guideSheetKey, QStringLiteral("1"));
     return mono;
 }
+
+bool isGuideSheet(const QImage &image) { return !image.text(guideSheetKey).isEmpty(); }
 
 QImage pageImage(int picture) {
     if (g_drawingGuide)

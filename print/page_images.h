@@ -48,5 +48,7 @@ GuideLayout guideLayout(int picture, const PageSpec &page);
 QImage guideSheet(int picture);
 // The same sheet drawn afresh from the page printed over form n.
 QImage drawGuideSheet(int picture, const PageSpec &page);
+// The picture is a guide sheet the program drew, not a scan of the real form.
+bool isGuideSheet(const QImage &image);
 
 } // namespace hz

@@ -179,7 +179,7 @@ void printCompanyKind(Page &page, std::span<const TextItem, 2> marks) {
         page.text(marks[1]);
 }
 
-// A field of the print data the filer typed, printed in "MS 明朝" from its place and fitted into the room its field
+// A field of the print data the filer typed, printed in "MS 明朝" from its place and fitted into the box its field
 // has on the form: up to the next item printed on its line or the sheet's edge, down to the next line. The
 // capital is a figure of known width and is printed at its place.
 enum class Field { Company, Capital, Bank, AccountType };
@@ -191,25 +191,29 @@ struct FieldItem {
     Field field;
     int k; // element of companyTexts or refundBankTexts
     Page::TextBox box;
+    bool ruleOnTop = false; // an item above leaves no room for the drawing's top rule above the box
 };
 
-void printFields(Page &page, std::span<const FieldItem> items) {
+// overForm: the page prints over the form's picture, whose boxes its texts keep clear of (roomInFormBox); else onto
+// the tax office's own sheet, in the boxes as they are.
+void printFields(Page &page, std::span<const FieldItem> items, bool overForm) {
     const PrintData &d = page.data;
     for (const FieldItem &f : items) {
         page.fontSize(f.size);
+        const Page::TextBox room = overForm ? page.roomInFormBox(f.box, f.ruleOnTop) : f.box;
         switch (f.field) {
         case Field::Company:
-            page.textInBox(f.x, f.y, d.companyTexts[f.k], f.box);
+            page.textInBox(f.x, f.y, d.companyTexts[f.k], room);
             break;
         // 期末現在の資本金の額, left-aligned; 0 prints nothing.
         case Field::Capital:
             page.text(f.x, f.y, fmtAmount(d.companyNumbers[2]));
             break;
         case Field::Bank:
-            page.textInBox(f.x, f.y, d.refundBankTexts[f.k], f.box);
+            page.textInBox(f.x, f.y, d.refundBankTexts[f.k], room);
             break;
         case Field::AccountType:
-            page.textInBox(f.x, f.y, accountType(d.refundBankTexts[4]), f.box);
+            page.textInBox(f.x, f.y, accountType(d.refundBankTexts[4]), room);
             break;
         }
     }
@@ -228,7 +232,7 @@ constexpr FieldItem a4Header[] = {
     {11, 106, 26, Field::Company, 6, {105.7, 25.95, 197, 32}},     // 事業種目
     {11, 114, 34, Field::Capital, 0, {}},                     // 期末現在の資本金の額
     {9, 54, 35, Field::Company, 8, {53.7, 34.95, 112.7, 37.95}},    // telephone, after 電話(
-    {9, 24, 38, Field::Company, 1, {23.7, 37.95, 197, 42.95}},      // フリガナ of 法人名
+    {9, 24, 38, Field::Company, 1, {23.7, 37.95, 197, 42.95}, true}, // フリガナ of 法人名, under the capital
     {9, 24, 51, Field::Company, 4, {23.7, 50.95, 197, 56.95}},      // フリガナ of 代表者
 };
 // clang-format on
@@ -356,19 +360,19 @@ void Schedule1Page(Page &page) {
     const auto &n = d.companyNumbers;
 
     page.font(fontname::brush, 11);
-    page.textInBox(147, 275, d.accountantTexts[1], a4Accountant);
+    page.textInBox(147, 275, d.accountantTexts[1], page.roomInFormBox(a4Accountant));
     if (d.companyTexts[10] != noRepresentative) {
         page.fontSize(14);
-        page.textInBox(24, 55, d.companyTexts[10], a4Representative);
+        page.textInBox(24, 55, d.companyTexts[10], page.roomInFormBox(a4Representative));
     }
 
     page.font(fontname::mincho, 11);
     setShifts(page.state, a4HeaderShifts);
     drawTexts(page, a4Marks);
     printCompanyKind(page, a4CompanyKind);
-    printFields(page, a4Header);
+    printFields(page, a4Header, true);
     setShifts(page.state, a4RefundShifts);
-    printFields(page, a4Refund);
+    printFields(page, a4Refund, true);
     setShifts(page.state, {});
 
     // 事業年度: the start and end dates in the rows 平成 年 月 日 under the representative's address.
@@ -402,9 +406,9 @@ void Schedule1OfficeSheetPage(Page &page) {
     page.font(fontname::mincho, 11);
     drawTexts(page, sheetMarks);
     printCompanyKind(page, sheetCompanyKind);
-    printFields(page, sheetHeader);
+    printFields(page, sheetHeader, false);
     setShifts(page.state, sheetRefundShifts);
-    printFields(page, sheetRefund);
+    printFields(page, sheetRefund, false);
     setShifts(page.state, {});
 
     page.fontSize(16);

@@ -1,9 +1,12 @@
 #include "text/dictionary.h"
 
+#include <unicode/brkiter.h>
+#include <unicode/locid.h>
 #include <unicode/ucharstrie.h>
 #include <unicode/udata.h>
 
 #include <cstdint>
+#include <memory>
 
 namespace hz {
 
@@ -64,6 +67,22 @@ std::vector<qsizetype> knownWordEnds(const QString &s, qsizetype k, qsizetype en
             break;
     }
     return ends;
+}
+
+std::vector<bool> iteratorWordBoundaries(const QString &s) {
+    std::vector<bool> at(std::size_t(s.size()) + 1, false);
+    at.front() = at.back() = true;
+    UErrorCode status = U_ZERO_ERROR;
+    const std::unique_ptr<icu::BreakIterator> it(
+        icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
+    if (U_FAILURE(status) || !it)
+        return at;
+    const icu::UnicodeString text(false, reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
+    it->setText(text);
+    for (int32_t k = it->first(); k != icu::BreakIterator::DONE; k = it->next())
+        if (k >= 0 && k <= s.size())
+            at[std::size_t(k)] = true;
+    return at;
 }
 
 } // namespace hz

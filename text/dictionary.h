@@ -13,4 +13,8 @@ namespace hz {
 // dictionary cannot be read.
 std::vector<qsizetype> knownWordEnds(const QString &s, qsizetype k, qsizetype end);
 
+// Where the iterator, reading s with the dictionary, finds a boundary between two words: entry k for the place before
+// s[k], k = 0 .. s.size(), the two ends among them; none inside where it cannot be created.
+std::vector<bool> iteratorWordBoundaries(const QString &s);
+
 } // namespace hz

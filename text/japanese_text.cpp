@@ -198,6 +198,91 @@ void keepNumbersWithTheirWords(const QString &s, std::vector<BreakPlace> &places
     }
 }
 
+// In prose the kana after a word are its ending or its particle (省きました, 行を, ファイルが, 「￣」を): a reader
+// never begins a line with them. A path breaks after its separators, not before them (…\様式\|Picture8.png). A compound
+// particle or a noun written in kana reads as a word of its own and may begin a line, as a form's captions break them
+// (…欠損金の繰戻し|による還付金額等, …株主|との続柄, …とみられない|ものの額).
+bool beginsCompoundParticle(const QString &s, qsizetype k) {
+    static const QStringView particles[] = {u"による",   u"により", u"との",     u"として", u"について", u"における",
+                                            u"に対する", u"に係る", u"に関する", u"からの", u"までの",   u"もの",
+                                            u"こと",     u"ため",   u"とき",     u"ところ"};
+    for (const QStringView p : particles)
+        if (QStringView(s).sliced(k).startsWith(p))
+            return true;
+    return false;
+}
+
+void keepEndingsWithTheirWords(const QString &s, std::vector<BreakPlace> &places) {
+    for (qsizetype k = 1; k < s.size(); ++k) {
+        const QChar before = s.at(k - 1), c = s.at(k);
+        // After a sentence's point or comma a line may begin with anything.
+        const bool afterPoint = before.isPunct() && before.category() != QChar::Punctuation_Close &&
+                                before.category() != QChar::Punctuation_FinalQuote;
+        const auto hiraganaAt = [&](qsizetype i) {
+            return i >= 0 && i < s.size() && QChar::script(s.at(i).unicode()) == QChar::Script_Hiragana;
+        };
+        const auto kanjiAt = [&](qsizetype i) {
+            return i >= 0 && i < s.size() && QChar::script(s.at(i).unicode()) == QChar::Script_Han;
+        };
+        // The kana of a verb whose stem is one kanji (省|きました, 空|けて), or a particle of one kana between two
+        // words (ファイル|が, 「￣」|を): a reader never begins a line with them. A longer run of kana after a noun
+        // may begin one, as the forms' captions do (該当|しないもの, 対象|となった).
+        const bool oneKanjiStem = kanjiAt(k - 1) && !kanjiAt(k - 2);
+        const bool oneKanaParticle = !hiraganaAt(k + 1);
+        const bool afterQuote = before.category() == QChar::Punctuation_Close;
+        const bool ending = hiraganaAt(k) && !hiraganaAt(k - 1) && !before.isSpace() && !afterPoint &&
+                            (oneKanjiStem || oneKanaParticle || afterQuote) && !beginsCompoundParticle(s, k);
+        if (ending)
+            places[std::size_t(k)] = std::min(places[std::size_t(k)], BreakPlace::InsideWord);
+        if (c == u'\\' || c == u'￥')
+            places[std::size_t(k)] = std::min(places[std::size_t(k)], BreakPlace::Anywhere);
+    }
+}
+
+// The particles after which a run of kana in prose may break (等が|あった, 印刷して|ください); elsewhere in the run it
+// would break an ending (見つかりま|せん, 読み取れない|ため reads on).
+bool isParticle(QStringView w) {
+    static const QStringView particles[] = {u"が",   u"を",   u"に",   u"は",   u"で",   u"と",   u"へ",
+                                            u"も",   u"や",   u"の",   u"から", u"まで", u"より", u"ので",
+                                            u"には", u"では", u"とは", u"て",   u"って", u"ても", u"でも",
+                                            u"には", u"へは", u"から", u"けど", u"ば"};
+    for (const QStringView p : particles)
+        if (w == p)
+            return true;
+    return false;
+}
+
+// Half-width katakana and its marks (ｶﾞ, ｰ, ｡): U+FF61 to U+FF9F.
+bool isHalfWidthKana(QChar c) { return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F; }
+
+// A text with its half-width katakana in full width (ｶﾌﾞ as カブ, a letter and its mark joined into one), and where
+// each place of the text falls in it: -1 inside a letter and its mark.
+struct FullWidthKana {
+    QString text;
+    std::vector<qsizetype> at;
+};
+FullWidthKana fullWidthKana(const QString &s) {
+    FullWidthKana out;
+    out.at.assign(std::size_t(s.size()) + 1, -1);
+    for (qsizetype k = 0; k < s.size();) {
+        out.at[std::size_t(k)] = out.text.size();
+        qsizetype end = k + 1;
+        if (isHalfWidthKana(s.at(k))) {
+            if (end < s.size() && (s.at(end) == u'ﾞ' || s.at(end) == u'ﾟ'))
+                ++end;
+            out.text += s.sliced(k, end - k).normalized(QString::NormalizationForm_KC);
+        } else {
+            out.text += s.at(k);
+        }
+        k = end;
+    }
+    out.at.back() = out.text.size();
+    return out;
+}
+
+// The characters that begin a word as a prefix (新都心, 旧本社, 各支店) where they stand alone between two words.
+bool isPrefix(QChar c) { return QStringView(u"新旧元本各総全現副").contains(c); }
+
 } // namespace
 
 std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
@@ -205,6 +290,16 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
     std::vector<BreakPlace> places(n + 1, BreakPlace::Never);
     if (s.size() < 2)
         return places;
+    // Half-width katakana reads as its full-width form for every rule and prints as typed: the places of that form,
+    // none between a letter and its ﾞ or ﾟ.
+    if (std::any_of(s.begin(), s.end(), isHalfWidthKana)) {
+        const FullWidthKana full = fullWidthKana(s);
+        const std::vector<BreakPlace> inFull = breakPlaces(full.text, kind);
+        for (std::size_t k = 1; k < n; ++k)
+            if (full.at[k] >= 0)
+                places[k] = inFull[std::size_t(full.at[k])];
+        return places;
+    }
     const std::vector<bool> lines = icuBoundaries(s, true);
 
     // What the reader found decides first: where two parts meet, and inside a part that reads as one.
@@ -221,10 +316,22 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             edges[std::size_t(part.span.start)] = true;
         }
     }
-    std::vector<bool> numbers(n + 1, false);
+    std::vector<bool> numbers(n + 1, false), lotUnits(n + 1, false);
     for (const Span &number : read.numbers)
         for (qsizetype k = number.start + 1; k < number.end; ++k)
             numbers[std::size_t(k)] = true;
+    for (const qsizetype k : read.lotUnitEnds)
+        lotUnits[std::size_t(k)] = true;
+    // What a reader keeps together: an ordinal or a letter with the noun it names (第２|ビル, Ａ|ウィング: a line that
+    // ends 「…第２」 leaves the reader without the building), a kind of facility as one word (特別養護老人ホーム).
+    std::vector<bool> together(n + 1, false), wordStarts(n + 1, false);
+    for (const Span &ordinal : read.ordinals)
+        together[std::size_t(ordinal.end)] = true;
+    for (const Span &facility : read.facilities) {
+        for (qsizetype k = facility.start + 1; k < facility.end; ++k)
+            together[std::size_t(k)] = true;
+        wordStarts[std::size_t(facility.start)] = wordStarts[std::size_t(facility.end)] = true;
+    }
     // A katakana run breaks between its words (the listed loanwords and what they leave, text_parts.h), and inside
     // one only where nothing else fits: whatever words the dictionary guesses in it.
     std::vector<std::optional<BreakPlace>> katakana(n + 1);
@@ -263,6 +370,21 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
     const std::vector<Word> pieces = wordsOf(words);
     std::vector<bool> joined(n + 1, false);
 
+    // A prefix of one character in a name joins the word after it where the word before is the name's hiragana or a
+    // place, two kanji or more: さいたま|新都心, 幕張|新都心, never さいたま新|都心.
+    const auto beginsTheNextWord = [&](std::size_t i) {
+        const Word &w = pieces[i], &before = pieces[i - 1];
+        if (kind != TextKind::name || !isPrefix(s.at(w.start)) || i + 1 == pieces.size())
+            return false;
+        if (const Script next = scriptOf(charAt(s, w.end)); !isJapaneseLetter(next) || next == Script::hiragana)
+            return false;
+        if (scriptOf(charBefore(s, w.start)) == Script::hiragana)
+            return true;
+        bool place = characters(s, before.start, before.end) >= 2;
+        for (qsizetype k = before.start; k < before.end; ++k)
+            place = place && (s.at(k).isSurrogate() || scriptOf(s.at(k).unicode()) == Script::kanji);
+        return place;
+    };
     // Any other word of one character joins the word before it: a suffix (超過|額, 活性|化, 神奈川|県), a counter
     // (第6|位), a particle (資産|の), a kana the dictionary left over (パート|ナ). Not a number, and not a katakana
     // after other letters, which starts a name rather than ends a word.
@@ -276,6 +398,14 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             continue;
         if (own == Script::katakana && before != Script::katakana && before != Script::prolonged)
             continue;
+        // In prose a kanji with kana after it begins a verb or a noun of its own (行を|省きました), not a suffix.
+        if (kind == TextKind::prose && own == Script::kanji && before == Script::hiragana && w.end < s.size() &&
+            scriptOf(charAt(s, w.end)) == Script::hiragana)
+            continue;
+        if (beginsTheNextWord(i)) {
+            together[std::size_t(w.end)] = true;
+            continue;
+        }
         joined[std::size_t(w.start)] = true;
     }
 
@@ -285,13 +415,25 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             continue;
         // Where the line rules allow no break, a text that fits nowhere else still breaks, but not at these marks nor
         // before a blank.
-        if (!lines[i] || mayNotBeginLine(charAt(s, k)))
-            places[i] = mayNotBeginLine(charAt(s, k)) || mayNotEndLine(charBefore(s, k)) ? BreakPlace::Never
-                                                                                         : BreakPlace::Anywhere;
+        const bool mayBreak = !mayNotBeginLine(charAt(s, k)) && !mayNotEndLine(charBefore(s, k));
+        // A lot number breaks after its units whatever the line rules say of a hyphen before a digit (4-|2 as -2).
+        if (lotUnits[i] && mayBreak)
+            places[i] = BreakPlace::LotUnit;
+        // Nor does a line ever end between two digits of one number or between a number and its counter
+        // (１|２階, ８０２|号室): the lines would read as two other numbers.
+        else if (numbers[i] || (isDigit(s.at(k - 1)) && isDigit(s.at(k))))
+            places[i] = BreakPlace::Never;
+        else if (!lines[i] || mayNotBeginLine(charAt(s, k)))
+            places[i] = mayBreak ? BreakPlace::Anywhere : BreakPlace::Never;
         else if (insideLetters(s, k) || numbers[i])
             places[i] = BreakPlace::Anywhere;
         else if (found[i]) // over a word of one character that would join the word before it: 医療法人財団‖順和会
             places[i] = *found[i];
+        else if (together[i])
+            places[i] = BreakPlace::Anywhere;
+        else if (wordStarts[i]) // a kind of facility's edge: inside a katakana run, between its words
+                                // (ケア/グループホーム)
+            places[i] = katakana[i] ? BreakPlace::Katakana : BreakPlace::Words;
         else if (katakana[i])
             places[i] = *katakana[i];
         else if (joined[i] || hiragana[i])
@@ -301,6 +443,16 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
     }
     if (kind == TextKind::prose) {
         keepNumbersWithTheirWords(s, places);
+        keepEndingsWithTheirWords(s, places);
+        const auto hiraganaAt = [&](qsizetype k) { return QChar::script(s.at(k).unicode()) == QChar::Script_Hiragana; };
+        for (std::size_t i = 1; i < pieces.size(); ++i) {
+            const Word &before = pieces[i - 1];
+            const auto at = std::size_t(before.end);
+            if (hiraganaAt(before.end - 1) && hiraganaAt(before.end) &&
+                !isParticle(QStringView(s).sliced(before.start, before.end - before.start)) &&
+                !beginsCompoundParticle(s, before.end))
+                places[at] = std::min(places[at], BreakPlace::InsideWord);
+        }
         readQuotedAsNames(s, places);
     }
     return places;

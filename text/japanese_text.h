@@ -8,24 +8,29 @@
 // come first (text_parts.h: a company's legal form and the rest of its name, an address's units), read from its
 // characters and from lists; ICU's dictionary finds the words inside what they leave and its strict line rules say
 // where a line may not end or begin; rules of our own keep whole what the dictionary splits (a number with its 第 and
-// counter, a word of one character, a run of hiragana in a name, a stretch of kana it does not know), and a list of
-// the loanwords company names are made of marks the words of a katakana run, whose words the dictionary guesses.
+// counter, an ordinal or a letter with its noun, a word of one character, a prefix with the word after it, a run of
+// hiragana in a name, a kind of facility, a stretch of kana it does not know), and a list of the loanwords company
+// names are made of marks the words of a katakana run, whose words the dictionary guesses. Half-width katakana reads
+// as its full-width form.
 namespace hz {
 
 // How good a place between s[k - 1] and s[k] is to break a text into two lines, worst first.
 enum class BreakPlace {
-    Never,      // no line may begin or end here: before ー, a small kana, 々 ゝ ゞ, a closing bracket, a point or a
-                // blank, after an opening bracket; or inside a character
-    Anywhere,   // inside what a reader reads as one: a run of letters or digits, a number, a katakana word, a run of
-                // hiragana in a name or an address, a part of what the text names but the rest of a name and a
-                // building (a place name, a lot number, a legal form), before a word of one character that joins the
-                // word before it, before a form in the middle of a name
-    LotUnit,    // inside a lot number, after one of its units: １１番|２３号, ２８番地|５, ４－|２－１２; a reader reads on
-                // across it, so a whole text takes it before any other place inside a number
+    Never,    // no line may begin or end here: before ー, a small kana, 々 ゝ ゞ, a closing bracket, a point or a
+              // blank, after an opening bracket; or inside a character
+    Anywhere, // inside what a reader reads as one: a run of letters or digits, a number, a katakana word, a run of
+              // hiragana in a name or an address, a kind of facility, a part of what the text names but the rest
+              // of a name and a building (a place name, a lot number, a legal form), before a word of one
+              // character that joins the word before it, after a prefix, an ordinal or a letter before the word
+              // it joins (新|都心, 第２|ビル, Ａ|ウィング), before a form in the middle of a name
+    LotUnit, // inside a lot number, after one of its units: １１番|２３号, ２８番地|５, ４－|２－１２; a reader
+             // reads on across it, so a whole text takes it before any other place inside a number
     InsideWord, // where a line may break, inside a word
-    Katakana,   // between two words of a katakana run: the listed loanwords where they stand, and between the
-                // words the dictionary knows, three characters or more each, in what they leave
-    Words,      // between two words; between a town and its 丁目, a Kyoto street and its crossing
+    Katakana,   // between two words of a katakana run: the listed loanwords where they stand, and in what they
+                // leave between the words the dictionary knows and what it does not know between them
+                // (マグネット/ファスナー/ガスケット/シーリング)
+    Words,      // between two words, a kind of facility and the words beside it among them; between a town and its
+                // 丁目, a Kyoto street and its crossing
     Parts,      // between the parts of what the text names: after a legal form that begins a company's name or
                 // before one that ends it, after one in the middle before a branch; between an address's
                 // prefecture, county, city, ward, town or village, 大字 or 字 with its name, town or street with its

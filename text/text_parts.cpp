@@ -1,6 +1,7 @@
 #include "text/text_parts.h"
 
 #include "text/dictionary.h"
+#include "text/facilities.h"
 #include "text/loanwords.h"
 
 #include <QStringView>
@@ -55,7 +56,14 @@ constexpr std::u16string_view legalForms[] = {
     u"労働組合", u"信用金庫", u"信用組合", u"労働金庫",
     u"（特非）", u"（一社）", u"（一財）", u"（公社）", u"（公財）",
     u"（株）", u"（有）", u"（同）", u"（資）", u"（名）", u"（医）", u"（福）", u"（学）", u"（宗）", u"（社）", u"（財）",
-    u"(株)", u"(有)", u"㈱", u"㈲"};
+    u"(株)", u"(有)", u"㈱", u"㈲",
+    // As a name's reading spells them, often in half-width katakana.
+    u"カブシキガイシャ", u"カブシキカイシャ", u"ユウゲンガイシャ", u"ユウゲンカイシャ", u"ゴウドウガイシャ",
+    u"ゴウドウカイシャ", u"ゴウシガイシャ", u"ゴウメイガイシャ", u"イッパンシャダンホウジン",
+    u"イッパンザイダンホウジン", u"コウエキシャダンホウジン", u"コウエキザイダンホウジン",
+    u"トクテイヒエイリカツドウホウジン", u"シャカイフクシホウジン", u"イリョウホウジンシャダン",
+    u"イリョウホウジンザイダン", u"イリョウホウジン", u"ガッコウホウジン", u"シュウキョウホウジン", u"ゼイリシホウジン",
+    u"ノウジクミアイホウジン", u"キギョウクミアイ", u"ジギョウキョウドウクミアイ"};
 // clang-format on
 
 // What follows a form in the middle of a name as a branch or an office of the company: …株式会社‖東京支社.
@@ -471,11 +479,61 @@ std::vector<Span> knownWordsOf(const QString &s, qsizetype from, qsizetype to) {
     return out;
 }
 
+// Beside a stretch of katakana the dictionary does not know (ガスケット between ファスナー and シーリング), the words
+// it knows of four characters or more: a shorter one is more often a piece of a longer word it lacks (カナメ of
+// カナメル, リング of リテイリング).
+constexpr qsizetype shortestKnownWordBesideUnknown = 4;
+
+// The words of s[from, to) where the dictionary knows only some of them, as a reader reads them from its start: at
+// each word's start the longest word the dictionary knows there (beginning with a character a line may begin with)
+// that ends where the dictionary's iterator ends one too (ホッカイ is no word of ホッカイドウファスナー), else what it
+// does not know, three characters or more, up to the next such word or the end; each so that the rest can still be read
+// so. None where it cannot be read so.
+std::vector<Span> wordsBesideUnknownOf(const QString &s, qsizetype from, qsizetype to) {
+    const auto at = [from](qsizetype k) { return std::size_t(k - from); };
+    const std::vector<bool> boundaries = iteratorWordBoundaries(s.sliced(from, to - from));
+    std::vector<std::vector<qsizetype>> known(at(to) + 1);
+    for (qsizetype k = from; k < to; ++k)
+        if (mayBeginWord(s.at(k)))
+            for (const qsizetype end : knownWordEnds(s, k, to))
+                if (end - k >= shortestKnownWordBesideUnknown && boundaries[at(end)])
+                    known[at(k)].push_back(end);
+    // From the end: whether the rest from k can be read as words known and unknown, and the end of the longest known
+    // word at k after which it can (0 where there is none).
+    std::vector<bool> readable(at(to) + 1, false);
+    std::vector<qsizetype> knownEnd(at(to) + 1, 0);
+    readable[at(to)] = true;
+    for (qsizetype k = to - 1; k >= from; --k) {
+        if (!mayBeginWord(s.at(k)))
+            continue;
+        for (const qsizetype end : known[at(k)])
+            if (readable[at(end)])
+                knownEnd[at(k)] = end;
+        readable[at(k)] = knownEnd[at(k)] > 0;
+        for (qsizetype end = k + shortestKatakanaWord; end <= to; ++end)
+            readable[at(k)] = readable[at(k)] || readable[at(end)];
+    }
+    std::vector<Span> out;
+    if (!readable[at(from)])
+        return out;
+    for (qsizetype k = from; k < to;) {
+        qsizetype next = knownEnd[at(k)];
+        for (qsizetype end = k + shortestKatakanaWord; next == 0 && end <= to; ++end)
+            if (end == to || knownEnd[at(end)] > 0)
+                next = end;
+        out.push_back({k, next});
+        k = next;
+    }
+    return out;
+}
+
 // The words of the katakana run s[start, end), in order, covering it. The listed loanwords mark their boundaries
 // wherever they stand, also beside words no list holds; what they leave is read as the words the dictionary knows
-// where it knows them all, else as one word. A listed word never splits a longer word the dictionary knows (ネット is
-// no word of キャビネット), unless what that word holds besides is listed too. Of the ways to read the run, the one
-// that leaves the fewest characters unread, then the one of fewest words.
+// where it knows them all, else as those it knows and what it leaves between them (wordsBesideUnknownOf), else as one
+// word. A listed word never splits a longer word the dictionary knows (ネット is no word of キャビネット),
+// unless what that word holds besides is listed too, nor begins inside one where what it holds past that word's end is
+// listed (キャビネット|ワークス, not キャビ|ネットワークス). Of the ways to read the run, the one that leaves the
+// fewest characters unread, then the one of fewest words.
 std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype end) {
     const auto at = [start](qsizetype k) { return std::size_t(k - start); };
     const std::size_t n = at(end);
@@ -484,11 +542,24 @@ std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype e
     std::vector<std::vector<qsizetype>> known(n);
     for (qsizetype k = start; k < end; ++k)
         known[at(k)] = knownWordEnds(s, k, end);
+    // Whether s[c] is inside a listed word: a word the dictionary knows that begins there (オンエア of ユニオンエア…)
+    // is no reading of the run.
+    const auto insideAListedWord = [&](qsizetype c) {
+        for (qsizetype x = std::max(start, c - loanwordIndex().longest + 1); x < c; ++x)
+            for (qsizetype y = c + 1; y <= std::min(end, x + loanwordIndex().longest); ++y)
+                if (isListed(s, x, y))
+                    return true;
+        return false;
+    };
     const auto splitsAKnownWord = [&](qsizetype a, qsizetype b) {
         for (qsizetype c = start; c <= a; ++c)
-            for (const qsizetype d : known[at(c)])
+            for (const qsizetype d : known[at(c)]) {
                 if (d >= b && d - c > b - a && !((c == a || isListed(s, c, a)) && (d == b || isListed(s, b, d))))
                     return true;
+                if (c < a && a < d && d < b && d - c >= shortestKatakanaWord && mayBeginWord(s.at(c)) &&
+                    !isListed(s, c, a) && isListed(s, d, b) && !insideAListedWord(c))
+                    return true;
+            }
         return false;
     };
     std::vector<std::vector<qsizetype>> listed(n);
@@ -546,13 +617,55 @@ std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype e
     }
     std::vector<Span> out;
     for (const Piece &p : joined) {
-        const std::vector<Span> words = p.listed ? std::vector<Span>{} : knownWordsOf(s, p.span.start, p.span.end);
+        std::vector<Span> words;
+        if (!p.listed)
+            words = knownWordsOf(s, p.span.start, p.span.end);
+        if (!p.listed && words.empty())
+            words = wordsBesideUnknownOf(s, p.span.start, p.span.end);
         if (words.size() > 1)
             out.insert(out.end(), words.begin(), words.end());
         else
             out.push_back(p.span);
     }
     return out;
+}
+
+// A letter or digit, half or full width.
+bool isLatinOrDigit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x80 && c.isLetterOrNumber()) || (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) ||
+           (u >= 0xFF41 && u <= 0xFF5A);
+}
+
+// Whether a noun begins at s[k]: a kanji, or a katakana a word may begin with.
+bool beginsANoun(const QString &s, qsizetype k) {
+    if (k >= s.size() || isNumeral(s.at(k)))
+        return false;
+    if (isKatakana(s.at(k)))
+        return mayBeginWord(s.at(k));
+    return isNameLetter(s, k) && QChar::script(s.at(k).unicode()) != QChar::Script_Hiragana;
+}
+
+// A capital letter standing alone, no letter, digit or joining mark beside it: Ａ of Ａウィング, not of ＡＢＣ or
+// １８Ｆ.
+bool isLoneLetter(const QString &s, qsizetype k) {
+    const char16_t u = s.at(k).unicode();
+    if (!((u >= u'A' && u <= u'Z') || (u >= u'Ａ' && u <= u'Ｚ')))
+        return false;
+    const auto joins = [&](qsizetype i) {
+        return i >= 0 && i < s.size() && (isLatinOrDigit(s.at(i)) || oneOf(u"-'.&－＆．", s.at(i)));
+    };
+    return !joins(k - 1) && !joins(k + 1);
+}
+
+// An ordinal that names the noun after it: 第２ of 第２ビル, ２号 of ２号館, ３番 of ３番館. Not a number with another
+// counter (第３回 counts, as 二十一階 does), one of an address's, nor 一番 in kanji, as often the word for "most"
+// (一番多い).
+bool namesTheNounAfter(const QString &s, const Number &n) {
+    const QChar counter = s.at(n.span.end - 1);
+    const bool ordinal = (n.kind == NumberKind::plain && s.at(n.span.start) == u'第') ||
+                         (n.kind == NumberKind::counted && (counter == u'号' || (counter == u'番' && n.digits)));
+    return ordinal && beginsANoun(s, n.span.end);
 }
 
 } // namespace
@@ -591,21 +704,50 @@ QString prefectureName(int code) {
 TextParts readParts(const QString &s) {
     TextParts read;
     const std::vector<Number> numbers = numbersOf(s);
-    for (const Number &n : numbers)
+    for (const Number &n : numbers) {
         read.numbers.push_back(n.span);
+        if (n.kind == NumberKind::lot)
+            for (qsizetype k = n.span.start + 1; k < n.span.end; ++k)
+                if (isNumeral(s.at(k)) && (oneOf(u"番地号の", s.at(k - 1)) || isDash(s.at(k - 1))))
+                    read.lotUnitEnds.push_back(k);
+        if (namesTheNounAfter(s, n))
+            read.ordinals.push_back(n.span);
+    }
+    for (qsizetype k = 0; k < s.size(); ++k)
+        if (isLoneLetter(s, k) && k + 1 < s.size() && beginsANoun(s, k + 1))
+            read.ordinals.push_back({k, k + 1});
+    for (qsizetype k = 0; k < s.size();)
+        if (const qsizetype kind = longestAt(facilityKinds(), s, k); kind > 0) {
+            read.facilities.push_back({k, k + kind});
+            k += kind;
+        } else {
+            ++k;
+        }
+
     read.parts = nameParts(s);
     if (read.parts.empty())
         read.parts = addressParts(s, numbers);
+    // A katakana run ends where a part does: a form in katakana (カブシキガイシャ) is no word of the name after it.
+    std::vector<bool> partStarts(std::size_t(s.size()) + 1, false);
+    for (const Part &p : read.parts)
+        partStarts[std::size_t(p.span.start)] = true;
     for (qsizetype start = 0; start < s.size(); ++start) {
         if (!isKatakana(s.at(start)))
             continue;
         qsizetype end = start + 1;
-        while (end < s.size() && isKatakana(s.at(end)))
+        while (end < s.size() && isKatakana(s.at(end)) && !partStarts[std::size_t(end)])
             ++end;
         const std::vector<Span> words = katakanaWordsOf(s, start, end);
         read.katakanaWords.insert(read.katakanaWords.end(), words.begin(), words.end());
-        start = end;
+        start = end - 1;
     }
+    // A kind of facility in katakana that ends or begins inside a katakana word is no kind: グループホーム of
+    // グループ|ホームズ.
+    std::erase_if(read.facilities, [&](const Span &f) {
+        return std::any_of(read.katakanaWords.begin(), read.katakanaWords.end(), [&](const Span &w) {
+            return (w.start < f.start && f.start < w.end) || (w.start < f.end && f.end < w.end);
+        });
+    });
     return read;
 }
 

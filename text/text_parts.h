@@ -42,12 +42,23 @@ struct TextParts {
     std::vector<Part> parts;
     // Every number with its 第 and its counter (第３回, 二十一階, 二丁目) and every lot number: each reads as one.
     std::vector<Span> numbers;
-    // The words of every katakana run, in order, each run covered: the loanwords of company names where they stand
-    // (loanwords.h), and what they leave as the words the dictionary knows in it, or whole where it knows none or
-    // not all of them: アーツ, インテリア, デザイン, ワークス; ブライダル, プロデュース.
+    // The places inside a lot number after one of its units, before the next number: after 番, 番地, 号 or の, after
+    // a hyphen (１１番|２３号, ２８番地|５, ７２１番地の|１, ４－|２－１２). A reader reads on across them.
+    std::vector<qsizetype> lotUnitEnds;
+    // Every ordinal or letter that names the noun right after it (第２ of 第２ビル, ２号 of ２号館, Ａ of Ａウィング,
+    // Ｂ of Ｂ棟): each reads with that noun.
+    std::vector<Span> ordinals;
+    // Every kind of welfare or medical facility (facilities.h) wherever it stands: each reads as one word.
+    std::vector<Span> facilities;
+    // The words of every katakana run, in order, each run covered and ending where a part does: the loanwords of
+    // company names where they stand (loanwords.h), and what they leave as the words the dictionary knows in it, with
+    // what it does not know between them as words of their own: アーツ, インテリア, デザイン, ワークス; マグネット,
+    // ファスナー, ガスケット, シーリング.
     std::vector<Span> katakanaWords;
 };
 
+// The parts of s, its katakana read as written; breakPlaces (japanese_text.h) reads half-width katakana in its
+// full-width form.
 TextParts readParts(const QString &s);
 
 // The prefecture of an address by its code, 1 北海道 to 47 沖縄県: the one it begins with, else the one of the city it

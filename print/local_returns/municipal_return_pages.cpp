@@ -16,7 +16,7 @@ namespace hz {
 
 namespace {
 
-// A text of the print data from its top-left corner, fitted into its field's room on the form (up to the next item
+// A text of the print data from its top-left corner, fitted into its field's box on the form (up to the next item
 // printed on its line or the sheet's edge, down to the next line); element of one of the text arrays.
 struct FieldItem {
     double x;
@@ -27,7 +27,7 @@ struct FieldItem {
 
 void drawFields(Page &page, std::span<const FieldItem> items, std::span<const QString> texts) {
     for (const FieldItem &f : items)
-        page.textInBox(f.x, f.y, texts[f.element], f.box);
+        page.textInBox(f.x, f.y, texts[f.element], page.roomInFormBox(f.box));
 }
 
 // A number printed with its sign blank, placed by the width of its plain digits against the right edge (so a
@@ -36,10 +36,11 @@ void numberEndingAt(Page &page, double right, double y, std::int64_t measured, s
     page.number(right - page.printer().textWidth(plain(measured)), y, printed);
 }
 
-// A text placed by its own width against the right edge of its box; one wider than its room starts at the box's
-// left and is fitted from there.
+// A text placed by its own width against the right edge of its room in the box; one wider than its room starts at
+// the room's left and is fitted from there.
 void textEndingAt(Page &page, double y, const QString &s, const Page::TextBox &box) {
-    page.textInBox(std::max(box.left, box.right - page.printer().textWidth(s)), y, s, box);
+    const Page::TextBox room = page.roomInFormBox(box);
+    page.textInBox(std::max(room.left, room.right - page.printer().textWidth(s)), y, s, room);
 }
 
 // ---- the filing copy's own items ----
@@ -107,9 +108,8 @@ struct Band {
 // ⑮ 均等割額 and ⑰ ⑮－⑯ in hundreds, whatever the levy, before the pre-printed 00: a figure of three digits at
 // 174, wider ones further left as the form has 1,300 (⑮ at 170.5, ⑰ at 169). The yearly levy stands in row ⑭
 // before 円×⑭/12.
-constexpr Band perCapitaBands[] = {{100'000, 174, 174},
-                                           {1'000'000, 170.5, 169},
-                                           {std::numeric_limits<double>::infinity(), 168.5, 167}};
+constexpr Band perCapitaBands[] = {
+    {100'000, 174, 174}, {1'000'000, 170.5, 169}, {std::numeric_limits<double>::infinity(), 168.5, 167}};
 constexpr double perCapitaRateX = 129; // the yearly levy before 円×⑭/12
 // The largest per-capita levy a municipality charges (3,000,000 at the standard rate, up to 1.2 times that): the
 // widest figure the last band and the yearly levy show when every place of the page is printed.
@@ -117,9 +117,9 @@ constexpr std::int32_t largestPerCapitaLevy = 3'600'000;
 
 // ⑱ and ⑳ by the amount due: its last digit at the pre-printed 00 (⑱) or the box's edge (⑳).
 constexpr Band totalsBands[] = {{100'000, 174, 173.5},
-                                      {1'000'000, 170, 171},
-                                      {10'000'000, 167.5, 168.5},
-                                      {std::numeric_limits<double>::infinity(), 165, 166}};
+                                {1'000'000, 170, 171},
+                                {10'000'000, 167.5, 168.5},
+                                {std::numeric_limits<double>::infinity(), 165, 166}};
 
 // 翌期の中間申告の要否 and 法人税の申告期限の延長の処分の有無: 否 and 無.
 constexpr TextItem noCircles[] = {{11, 180, 234, u"○"}, {11, 180, 244, u"○"}};

@@ -22,9 +22,8 @@ struct PriorYearRow {
 // Oldest first, as the record's rows (schedule7Rows). The oldest year that may still be deducted, seven back,
 // takes form row 1, whose 翌期繰越額 the form crosses out as that year's loss lapses; the years six to one back
 // take form rows 5 to 10, so that the latest stand where they always have; rows 2 to 4 stay empty.
-constexpr PriorYearRow priorYearRows[] = {{7, 44, 51, 47, 46},       {6, 106, 113, 110, 110},
-                                          {5, 121.5, 128.5, 126, 126}, {4, 137, 144, 142, 142},
-                                          {3, 153, 160, 157, 157},     {2, 169, 176, 172, 172},
+constexpr PriorYearRow priorYearRows[] = {{7, 44, 51, 47, 46},     {6, 106, 113, 110, 110}, {5, 121.5, 128.5, 126, 126},
+                                          {4, 137, 144, 142, 142}, {3, 153, 160, 157, 157}, {2, 169, 176, 172, 172},
                                           {1, 184, 191, 189, 189}};
 static_assert(std::size(priorYearRows) == schedule7Rows.size());
 // Years this far back get their row only when the record holds a loss of theirs.
@@ -54,7 +53,7 @@ void PrefecturalLossPage(Page &page) {
     auto &priorYears = page.state.priorYears;
 
     page.font(fontname::mincho, 11);
-    page.textInBox(154, 19, d.companyTexts[2], nameBox);
+    page.textInBox(154, 19, d.companyTexts[2], page.roomInFormBox(nameBox));
     eraDate(page, {92, 101, 107}, 15, n[3], n[4], n[5]);
     eraDate(page, {92, 101, 107}, 20, n[6], n[7], n[8]);
 

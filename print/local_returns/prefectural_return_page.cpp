@@ -1,11 +1,11 @@
 #include "core/numbers.h"
 #include "print/fonts.h"
-#include "text/japanese_text.h"
 #include "print/local_returns/capital_block.h"
 #include "print/local_returns/margin_column.h"
 #include "print/local_returns/nine_box_rows.h"
 #include "print/pages.h"
 #include "schedules/core/schedule1.h"
+#include "text/japanese_text.h"
 
 #include <algorithm>
 #include <array>
@@ -78,12 +78,15 @@ std::vector<QString> characters(const QString &s) {
 // marginSetting or at the text's own size where that is smaller, not below the smallest size, whose characters' ink
 // stays clear of each other's at the column's closest pitch. Every square's middle stands on the middle of the
 // column, one em of the text's own size wide from column.x. A text longer than the margin holds prints what it holds
-// and is kept as cut.
+// and is kept as cut. Its box on the form reaches past the squares' right side by as much as a room over the
+// program's drawing of the form ends before the box's, and to the column's end, which the characters keep clear of
+// there by as much.
 void printDownwards(Page &page, const QString &s, const MarginColumn &column, double points) {
-    const ItemPlace place(page, column.x, column.places[0], s,
-                          {column.x - 0.3, column.places[0] - 0.05, column.x + points * mmPerPoint, column.end});
+    const Page::TextBox room = page.roomInFormBox(
+        {column.x - 0.3, column.places[0] - 0.05, column.x + points * mmPerPoint + 2 * formRuleClearance, column.end});
+    const ItemPlace place(page, column.x, column.places[0], s, room);
     const std::vector<QString> chars = characters(s);
-    const MarginSetting setting = marginSetting(column.places, column.end, s);
+    const MarginSetting setting = marginSetting(column.places, room.bottom, s);
     const double size = std::clamp(setting.pitch / mmPerPoint, smallestPoints, points);
     page.fontSize(size);
     for (std::size_t i = 0; i < setting.ys.size(); ++i)
@@ -98,7 +101,7 @@ void companyBlock(Page &page) {
     const auto &n = d.companyNumbers;
 
     page.font(fontname::brush, 11);
-    page.textInBox(27, 53, d.companyTexts[9], {26.7, 52.95, 197, 58.95}); // 代表者
+    page.textInBox(27, 53, d.companyTexts[9], page.roomInFormBox({26.7, 52.95, 197, 58.95})); // 代表者
     printDownwards(page, d.accountantTexts[1], accountantName, 11);
     page.font(fontname::mincho, 8);
     printDownwards(page, d.accountantTexts[2], accountantPhone, 8);
@@ -106,22 +109,25 @@ void companyBlock(Page &page) {
     page.text(returnType);
     eraDate(page, {25, 34, 43}, 59, n[3], n[4], n[5]); // 事業年度 自
     eraDate(page, {59, 69, 75}, 59, n[6], n[7], n[8]); // 至
-    page.textInBox(21, 23, d.specialFieldTexts[1] + QStringLiteral(" 殿"), {20.7, 22.95, 197, 27.95});
-    page.textInBox(27, 30, d.companyTexts[3], {26.7, 29.95, 139, 36});                 // 所在地, before 事業種目
-    page.textInBox(27, 45, d.companyTexts[2], {26.7, 44.95, capitalBlockLeft, 48.95}); // 法人名, before 合計額
-    page.textInBox(140, 28, d.companyTexts[6], {139.7, 27.95, 197, 32.95}, TextKind::prose); // 事業種目
+    page.textInBox(21, 23, d.specialFieldTexts[1] + QStringLiteral(" 殿"),
+                   page.roomInFormBox({20.7, 22.95, 197, 27.95}));
+    page.textInBox(27, 30, d.companyTexts[3], page.roomInFormBox({26.7, 29.95, 139, 36})); // 所在地, before 事業種目
+    page.textInBox(27, 45, d.companyTexts[2],
+                   page.roomInFormBox({26.7, 44.95, capitalBlockLeft, 48.95})); // 法人名, before 合計額
+    page.textInBox(140, 28, d.companyTexts[6], page.roomInFormBox({139.7, 27.95, 197, 32.95}),
+                   TextKind::prose); // 事業種目
 
     page.fontSize(9);
     // 電話 and ふりがな stand level with 資本積立金額, and stop before it.
-    page.textInBox(90, 37, d.companyTexts[8], {89.7, 36.95, capitalBlockLeft, 40.95});
-    page.textInBox(27, 41, d.companyTexts[1], {26.7, 40.95, capitalBlockLeft, 44.95});
-    page.textInBox(27, 49, d.companyTexts[4], {26.7, 48.95, 197, 52.95}); // 代表者のふりがな
-    eraDate(page, {42, 49, 56}, 259, n[9], n[10], n[11]);                 // 決算確定の日
+    page.textInBox(90, 37, d.companyTexts[8], page.roomInFormBox({89.7, 36.95, capitalBlockLeft, 40.95}));
+    page.textInBox(27, 41, d.companyTexts[1], page.roomInFormBox({26.7, 40.95, capitalBlockLeft, 44.95}));
+    page.textInBox(27, 49, d.companyTexts[4], page.roomInFormBox({26.7, 48.95, 197, 52.95})); // 代表者のふりがな
+    eraDate(page, {42, 49, 56}, 259, n[9], n[10], n[11]);                                     // 決算確定の日
     page.text(blueReturn);
     // The bank's texts stop before the column of the accountant's telephone.
-    page.textInBox(149, 264, d.refundBankTexts[1], {148.7, 263.95, 188, 268.95}); // 銀行名
-    page.textInBox(149, 269, d.refundBankTexts[2], {148.7, 268.95, 188, 272.95}); // 支店名
-    page.textInBox(167, 273, d.refundBankTexts[3], {166.7, 272.95, 188, 279});    // 口座番号
+    page.textInBox(149, 264, d.refundBankTexts[1], page.roomInFormBox({148.7, 263.95, 188, 268.95})); // 銀行名
+    page.textInBox(149, 269, d.refundBankTexts[2], page.roomInFormBox({148.7, 268.95, 188, 272.95})); // 支店名
+    page.textInBox(167, 273, d.refundBankTexts[3], page.roomInFormBox({166.7, 272.95, 188, 279}));    // 口座番号
     const QString &accountType = d.refundBankTexts[4];
     if (accountType == QStringLiteral("普通預金"))
         page.text(151, 273, QStringLiteral("普通"));

@@ -1,4 +1,5 @@
 #include "print/pages.h"
+#include "tests/print/page_checks.h"
 #include "tests/print/page_items.h"
 #include "tests/print/sample_print_data.h"
 #include "tests/support/fixture.h"
@@ -45,6 +46,9 @@ TEST_F(AuthorityPage, AgentAndClientParticulars) {
     data.companyTexts[7] = QStringLiteral("麹町");
     // The Schedule 1 pages' suppressed name does not reach this page: it prints the profile's name.
     data.companyTexts[10] = QStringLiteral("代表者名・印刷なし");
+    // The layout's places hold over a scan of the form; over the program's drawing of it, the client's name, 4 mm above
+    // 代表取締役, prints smaller to keep clear of the rule between them.
+    placeBlankScan(8);
     const PrintJobLog job = print();
     const std::vector<std::tuple<double, double, QString>> items = {
         {30, 42, "麹町 税務署々長　殿"},

@@ -2,6 +2,7 @@
 #include "core/numbers.h"
 #include "print/fonts.h"
 #include "print/pages.h"
+#include "tests/print/page_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
 
@@ -229,6 +230,9 @@ TEST_F(MunicipalReturn, PerCapitaLevyAndWhatIsStillDuePrintWhateverTheirAmounts)
 
 TEST_F(MunicipalReturn, FilingCopyPutsTheCompanyOnTheFormInItsFaces) {
     sampleCompany();
+    // Over a scan of the form, at the layout's places: over the program's drawing of it the branch, 4 mm high, and the
+    // employees, against the rule at 70 mm, keep clear of its rules.
+    placeBlankScan(6);
     const PrintJobLog job = record(filingCopy);
     ASSERT_TRUE(job.ended());
     struct Expect {
@@ -297,6 +301,7 @@ TEST_F(MunicipalReturn, OnlyTheExactAccountTypeIsCircled) {
 TEST_F(MunicipalReturn, InputCopyCarriesTheFiguresOnly) {
     sampleCompany();
     data.refundBankTexts[6] = QStringLiteral("12");
+    placeBlankScan(5); // the employees against the form's rule at 66 mm, as over a scan
     const PrintJobLog job = record(inputCopy);
     ASSERT_TRUE(job.ended());
     // One face and one size for the whole page: no name, no address, no bank, no accountant.

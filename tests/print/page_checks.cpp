@@ -1,9 +1,15 @@
 #include "tests/print/page_checks.h"
 
+#include "core/paths.h"
 #include "print/device_printer.h"
 #include "print/fonts.h"
+#include "print/page_images.h"
 #include "print/vertical_text.h"
 #include "tests/support/print_support.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -39,15 +45,26 @@ MarkedText unmarked(const QString &withMarks) {
     return out;
 }
 
-std::vector<GuidePlace> recordWithPlaces(const PageSpec &entry, PrintData data, PrintJobLog &log) {
+std::vector<GuidePlace> recordWithPlaces(const PageSpec &entry, PrintData data, PrintJobLog &log, bool withPicture) {
     RecordingPrinter printer(log);
     PageState state;
     Page page(printer, data, state);
     std::vector<GuidePlace> places;
     page.guidePlaces = &places;
     printer.setScaleModeMm();
+    if (withPicture && entry.picture != 0)
+        page.paintPicture(pageImage(entry.picture), entry.pictureWidth, entry.pictureHeight);
     entry.draw(page);
     return places;
+}
+
+void placeBlankScan(int picture) {
+    QImage scan(sheetWidth, sheetHeight, QImage::Format_Mono);
+    scan.fill(1);
+    scan.setPixel(5, 5, 0);
+    const QString host = hostPath(pageImagePath(picture));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(host).absolutePath()));
+    ASSERT_TRUE(scan.save(host));
 }
 
 namespace {

@@ -25,8 +25,14 @@ struct MarkedText {
 MarkedText unmarked(const QString &withMarks);
 
 // Draws the page through a recorder into log and returns the place of every item it can print, as a guide sheet
-// keeps them (each fitted text with its whole text and its room).
-std::vector<GuidePlace> recordWithPlaces(const PageSpec &entry, PrintData data, PrintJobLog &log);
+// keeps them (each fitted text with its whole text and its room). withPicture prints it over its picture first, as
+// printPage does (a scan of the form where one is placed); else as over the program's own drawing of the form.
+std::vector<GuidePlace> recordWithPlaces(const PageSpec &entry, PrintData data, PrintJobLog &log,
+                                         bool withPicture = false);
+
+// Places a blank picture of the form's size, with a mark in a corner, where the scan of form n goes: the page then
+// prints over it as over a scan of the real form, at the layout's places.
+void placeBlankScan(int picture);
 
 // The texts printed with their top-left corner at (x, y), in the order printed.
 QStringList textsAt(const PrintJobLog &job, double x, double y);

@@ -133,6 +133,9 @@ TEST_F(PrefecturalReturn, TheAccountantsNameAndTelephoneDownTheMarginStandAtOneS
         {"税理士法人東日本総合会計事務所札幌中央支店長谷川多恵子税理士", "０３－５５５５－１２３４", 2,
          "税理士法人東日本総合会計事務所札幌中央支店長谷川"},
     };
+    // Over a scan of the form, down to the column's end; over the program's drawing of it, the characters of a long
+    // text keep clear of the rule there.
+    placeBlankScan(2);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         data.accountantTexts[1] = QString::fromUtf8(c.name);

@@ -284,6 +284,9 @@ TEST_F(Schedule1Pages, NamesInTheBrushFaceUnlessTheRepresentativeIsSuppressed) {
 
 TEST_F(Schedule1Pages, HeaderAndRefundAccountStandWhereTheirShiftsPutThem) {
     data = sampleCompany();
+    // Over a scan of the form, as on the office's sheet: over the program's drawing of it the telephone, in a box 3 mm
+    // high, moves to keep clear of its rules.
+    placeBlankScan(7);
     struct Item {
         double x, y;
         QString text;

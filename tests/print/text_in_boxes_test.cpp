@@ -1,11 +1,11 @@
 #include "print/fonts.h"
-#include "text/japanese_text.h"
-#include "text/loanwords.h"
 #include "print/pages.h"
-#include "text/text_parts.h"
 #include "tests/print/page_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
+#include "text/japanese_text.h"
+#include "text/loanwords.h"
+#include "text/text_parts.h"
 
 #include <gmock/gmock.h>
 
@@ -340,15 +340,15 @@ void expectEachLineEndsWhereAReaderStops(const QString &text, const std::vector<
 // those places.
 TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop) {
     const char16_t *const texts[] = {
-        u"東京都|千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２|ビル|本館|１０階",
-        u"東京都|千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２|ビル|本館|１０階",
-        u"広島県|広島市|中区|紙屋町|一丁目|２番２２号 |広島|紙屋町|第２|ビル|１１階",
+        u"東京都|千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２ビル|本館|１０階",
+        u"東京都|千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２ビル|本館|１０階",
+        u"広島県|広島市|中区|紙屋町|一丁目|２番２２号 |広島|紙屋町|第２ビル|１１階",
         u"株式会社|エンターテインメント|コミュニケーションズ|ジャパン|西日本|本部",
         u"株式会社|エンターテインメント|コミュニケーションズ|ジャパン|西日本|本部",
         u"東京都|千代田区|丸の内|二丁目|７番３号|東京|ビルディング|新丸の内|センタービル|１２階",
-        u"東京都|千代田区|丸の内|二丁目|７番３号|丸の内|センタービル|１２階|総務部|経理課|第二|分室",
-        u"東京都|千代田区|丸の内|一丁目|９番２号|グラントウキョウサウス|タワー|センタービル|１２階",
-        u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|クイーンズタワー|Ａ|センタービル|１２階",
+        u"東京都|千代田区|丸の内|二丁目|７番３号|丸の内|センタービル|１２階|総務部|経理課|第二分室",
+        u"東京都|千代田区|丸の内|一丁目|９番２号|グラント|ウキョウサウス|タワー|センタービル|１２階",
+        u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|クイーンズタワー|Ａセンタービル|１２階",
         u"北海道|札幌市|中央区|北一条西|二丁目|１番地|札幌|時計台|ビル|１０階|１００２号室|経理部",
         u"大阪府|大阪市|北区|梅田|一丁目|１３番１号|大阪|梅田|ツイン|タワーズ・|サウス|３５階|総務部",
         u"愛知県|名古屋市|中区|栄|三丁目|１８番１号|ナディア|パーク|ビジネス|センター|１８Ｆ|総務部",
@@ -365,9 +365,31 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
         u"社会福祉法人|やすらぎの里|ウェルネス|ガーデン|みなとみらい|ケア|センター|ひまわり|ホーム",
         u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|みなとみらい|ウェルネス|ガーデン|やすらぎの里",
     };
+    // Twice over, each is too long to print whole in any of the rooms, however it breaks: every setting is cut.
+    // (A welfare corporation's form in the middle of such a text reads as words, not as a form: left out.)
+    std::vector<std::u16string> twice;
+    for (const char16_t *t : texts)
+        if (!std::u16string_view(t).starts_with(u"社会福祉法人"))
+            twice.push_back(std::u16string(t) + u"|" + t);
+    std::vector<const char16_t *> cutTexts;
+    for (const std::u16string &t : twice)
+        cutTexts.push_back(t.c_str());
     const Room rooms[] = {shareholderAddress, narrowNameRooms[0], narrowNameRooms[1], narrowNameRooms[2]};
-    int cut = 0;
-    svc.boxes.clear();
+    forEachSetting(
+        rooms, cutTexts,
+        [&](const Room &room, const QString &text, const std::vector<qsizetype> &allowed, const PrintJobLog &) {
+            const std::vector<ShownBox> boxes = std::exchange(svc.boxes, {});
+            const PrintedText printed = printedIn(room, text);
+            expectEachLineEndsWhereAReaderStops(text, allowed, printed);
+            ASSERT_EQ(boxes.size(), 1u);
+            EXPECT_EQ(boxes[0].title, QStringLiteral("印刷"));
+            EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("%1：「%2…」").arg(room.page, text.left(30))))
+                << boxes[0].prompt.toStdString();
+        });
+    // Once over, they print whole wherever two lines at 6 pt hold them, broken where a reader breaks where that fits,
+    // else after a unit of a lot number, else inside a word: a reader reads on across 「…１１番」/「２３号…」, but
+    // nobody reads a room number left off. Only what no setting holds whole is cut.
+    int whole = 0, insideWhatReadsAsOne = 0;
     forEachSetting(
         rooms, texts,
         [&](const Room &room, const QString &text, const std::vector<qsizetype> &allowed, const PrintJobLog &) {
@@ -375,19 +397,60 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
             const PrintedText printed = printedIn(room, text);
             ASSERT_FALSE(printed.lines.empty());
             if (printed.lines.size() == 2 && printed.lines[0].text + printed.lines[1].text == text) {
-                EXPECT_THAT(allowed, testing::Contains(printed.lines[0].text.size()));
+                ++whole;
                 EXPECT_TRUE(boxes.empty());
+                const auto k = printed.lines[0].text.size();
+                if (std::find(allowed.begin(), allowed.end(), k) == allowed.end()) {
+                    ++insideWhatReadsAsOne;
+                    EXPECT_GT(breakPlaces(text)[std::size_t(k)], BreakPlace::Never);
+                }
                 return;
             }
-            ++cut;
             expectEachLineEndsWhereAReaderStops(text, allowed, printed);
-            ASSERT_EQ(boxes.size(), 1u);
-            EXPECT_EQ(boxes[0].title, QStringLiteral("印刷"));
-            EXPECT_TRUE(boxes[0].prompt.contains(QStringLiteral("%1：「%2…」").arg(room.page, text.left(30))))
-                << boxes[0].prompt.toStdString();
+            EXPECT_EQ(boxes.size(), 1u);
         });
-    // Most settings are cut: the rule is tried on many lines.
-    EXPECT_GT(cut, int(std::size(texts) * std::size(rooms)) / 2);
+    EXPECT_GT(whole, 0);
+    EXPECT_GT(insideWhatReadsAsOne, 0);
+}
+
+// Addresses and names that fit the narrow rooms whole only broken inside a lot number or a word print whole, with
+// no 印刷 box: the lot number breaks after one of its units (never between two digits or before its counter), and a
+// name inside a word only where no place between words holds it.
+TEST_F(JapaneseTextInBoxes, ATextThatFitsWholeOnlyBrokenInsideAWordOrALotNumberPrintsWhole) {
+    // The two with a building's long name are too long for 別表二's shareholder's rooms even so: cut there.
+    struct Case {
+        const char *text;
+        bool wholeInTheShareholdersRooms;
+    };
+    const Case cases[] = {
+        {"宮城県仙台市宮城野区榴岡四丁目６番１号 仙台榴岡タワービルディング１５階", false},
+        {"東京都世田谷区三軒茶屋二丁目１１番２３号 サンタワーズＢ棟８０２号室", true},
+        {"東京都渋谷区神宮前四丁目１２番１０号 表参道ヒルズ本館3F301号室", true},
+        {"東京都千代田区神田小川町三丁目２８番地５ 神田小川町第２ビル本館１５階", false},
+        {"宮城県仙台市宮城野区榴岡四丁目６番１号 仙台榴岡タワー１５階", true},
+        {"東京都港区芝公園四丁目２番８号 東京タワービル３階", true},
+    };
+    const Room rooms[] = {shareholderAddress, narrowNameRooms[0], narrowNameRooms[1], narrowNameRooms[2]};
+    int atAUnit = 0;
+    for (const Room &room : rooms)
+        for (const Case &c : cases) {
+            const QString text = QString::fromUtf8(c.text);
+            SCOPED_TRACE(std::string(room.page) + " " + room.room + ": " + c.text);
+            const PrintedText printed = printedIn(room, text);
+            ASSERT_EQ(printed.lines.size(), 2u);
+            const bool shareholders = QString::fromUtf8(room.room).startsWith(QStringLiteral("株主"));
+            if (shareholders && !c.wholeInTheShareholdersRooms) {
+                EXPECT_NE(printed.lines[0].text + printed.lines[1].text, text);
+                continue;
+            }
+            EXPECT_EQ(printed.lines[0].text + printed.lines[1].text, text);
+            // Broken where a line may end: never between two digits, a number and its counter, nor before a blank.
+            const BreakPlace at = breakPlaces(text)[std::size_t(printed.lines[0].text.size())];
+            EXPECT_GT(at, BreakPlace::Anywhere) << "「" << printed.lines[0].text.toStdString() << "」";
+            atAUnit += at == BreakPlace::LotUnit;
+        }
+    // 「東京都世田谷区三軒茶屋二丁目１１番」/「２３号 …」, 「…神宮前四丁目１２番」/「１０号 …」.
+    EXPECT_GE(atAUnit, 2);
 }
 
 // On the pages: a company's name in 別表二's address and shareholder's columns, and 別表四's row names, the issue's

@@ -2,7 +2,6 @@
 // prints whole in the room of its field, at 6 pt or more, with nothing under it, over the guide sheet and over a
 // scan of the form alike. A text too long for any fitting prints what its room holds and is named in the "印刷" box.
 
-#include "core/paths.h"
 #include "print/Form12.h"
 #include "print/page_images.h"
 #include "print/pages.h"
@@ -11,10 +10,6 @@
 #include "tests/print/page_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
-
-#include <QDir>
-#include <QFileInfo>
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -62,7 +57,7 @@ struct BoxedText {
 std::vector<BoxedText> boxedTexts(const PageSpec &entry, const PrintData &company) {
     PrintJobLog log;
     std::vector<BoxedText> out;
-    for (const GuidePlace &p : recordWithPlaces(entry, company, log))
+    for (const GuidePlace &p : recordWithPlaces(entry, company, log, true))
         if (p.kind == GuidePlace::Text && p.box && !p.text.isEmpty())
             out.push_back({p.text, *p.box});
     return out;
@@ -97,16 +92,6 @@ std::vector<PageTexts> pagesOverForms(const PrintData &d) {
     };
 }
 
-// A picture of the form's size where the scan of form n goes: blank, with a mark in a corner.
-void placeScan(int picture) {
-    QImage scan(sheetWidth, sheetHeight, QImage::Format_Mono);
-    scan.fill(1);
-    scan.setPixel(5, 5, 0);
-    const QString host = hostPath(pageImagePath(picture));
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(host).absolutePath()));
-    ASSERT_TRUE(scan.save(host));
-}
-
 class TextsOverForms : public HzTest {};
 
 TEST_F(TextsOverForms, EveryTextOverEveryFormPrintsWholeInItsFieldsRoomOverTheGuideAndOverAScan) {
@@ -117,7 +102,7 @@ TEST_F(TextsOverForms, EveryTextOverEveryFormPrintsWholeInItsFieldsRoomOverTheGu
             SCOPED_TRACE(caption.toStdString() + (overScan ? " over a scan" : " over the guide sheet"));
             const PageSpec &entry = *pageSpec(caption);
             if (overScan && entry.picture != 0)
-                placeScan(entry.picture);
+                placeBlankScan(entry.picture);
             const std::vector<BoxedText> boxed = boxedTexts(entry, company);
             PrintData data = company;
             PageState state;

@@ -1,3 +1,4 @@
+#include "text/facilities.h"
 #include "text/japanese_text.h"
 #include "text/loanwords.h"
 #include "text/text_parts.h"
@@ -88,7 +89,7 @@ TEST(BreakPlaces, WordsAReaderReadsAsOneStayWhole) {
         {"katakana names", u"株式会社‖ヤマダデンキ/コンサルティング/サービス"},
         {"katakana names", u"コンサルティング/パートナーズ/ジャパン"},
         {"katakana names", u"パナソニック/ホールディングス"},
-        {"katakana names", u"ファーストリテイリング"},
+        {"katakana names", u"ファースト/リテイリング"},
         {"katakana names", u"ヒガシニホンソウゴウフドウサン/コンサルティング"},
         {"katakana names", u"大阪|梅田|ツイン/タワーズ・|サウス|３５階|総務部"},
         {"letters", u"Class-A |ｶﾌﾞｼｷ"},
@@ -139,7 +140,7 @@ TEST(BreakPlaces, ListedLoanwordsMarkTheirBoundariesBesideWordsTheListLacks) {
         {"a rest too short to stand alone", u"株式会社‖アイホーム"},
         {"a rest too short to stand alone", u"システムス‖株式会社"},
         {"fewest characters unread", u"株式会社‖エンターテインメント/コミュニケーションズ/ジャパン|西日本|本部"},
-        {"a building", u"広島県‖広島市‖中区‖紙屋町|一丁目‖２番２２号 ‖広島|紙屋町|第２|ビル|１１階"},
+        {"a building", u"広島県‖広島市‖中区‖紙屋町|一丁目‖２番２２号 ‖広島|紙屋町|第２ビル|１１階"},
         {"a building", u"大阪|梅田|ツイン/タワーズ・|サウス|３５階|総務部"},
     };
     expectMarked(cases);
@@ -171,7 +172,7 @@ TEST(BreakPlaces, AHiraganaRunOfANameIsOneWord) {
             }
     }
     for (const auto &[text, prose] : {std::pair{u"私財提供等があった場合の", u"等が|あった"},
-                                      std::pair{u"交際費等の額から控除される費用", u"さ|れる"}}) {
+                                      std::pair{u"欠損金額のうち損金算入額が", u"額の|うち"}}) {
         const QString s = QString::fromUtf16(text);
         const QString at = QString::fromUtf16(prose);
         const qsizetype k = s.indexOf(QString(at).remove(u'|')) + at.indexOf(u'|');
@@ -331,6 +332,184 @@ TEST(BreakPlaces, AFormOrAPlaceInsideAWordIsNoPart) {
     }
 }
 
+// The text with mark at each place of class place, and no other mark.
+QString markedWhere(const QString &s, BreakPlace place, QChar mark) {
+    const std::vector<BreakPlace> places = breakPlaces(s);
+    QString out;
+    for (qsizetype k = 0; k < s.size(); ++k) {
+        if (places[std::size_t(k)] == place)
+            out += mark;
+        out += s.at(k);
+    }
+    return out;
+}
+
+// Inside a lot number a line may break after one of its units, before the rest of the number ("^"), and nowhere
+// else: never between two digits of one number, nor between a number and its counter. A text cut short still ends
+// before the lot number, not inside it: a reader reads on across 「…１１番」/「２３号…」 but does not stop there.
+TEST(BreakPlaces, ALotNumberBreaksAfterItsUnits) {
+    const char16_t *const cases[] = {
+        u"東京都千代田区神田小川町三丁目２８番地^５ 神田小川町第２ビル本館１０階",
+        u"東京都世田谷区三軒茶屋二丁目１１番^２３号サンタワーズＢ棟８０２号室",
+        u"東京都千代田区丸の内二丁目七番^三号東京ビルディング二十一階",
+        u"京都府京都市下京区烏丸通七条下る東塩小路町７２１番地の^１",
+        u"千葉県千葉市美浜区中瀬二丁目六番地^一幕張ビル",
+        u"東京都千代田区丸の内２－^７－^３",
+        u"東京都港区芝公園四丁目2-^8",
+        u"東京都港区六本木６-^１０-^１六本木ヒルズ森タワー２３階",
+        u"山梨県南都留郡富士河口湖町船津１２３４の^５",
+        u"東京都港区麻布十番二丁目３番^４号",
+        u"愛知県名古屋市中区栄三丁目１８番^１号 ナディアパーク１８Ｆ",
+        u"北海道札幌市中央区北一条西二丁目１番地札幌時計台ビル１０階１００２号室",
+        u"第３回定時総会",
+    };
+    for (const char16_t *c : cases) {
+        const QString expected = QString::fromUtf16(c);
+        const QString text = QString(expected).remove(u'^');
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_EQ(markedWhere(text, BreakPlace::LotUnit, u'^').toStdString(), expected.toStdString());
+        const std::vector<BreakPlace> places = breakPlaces(text);
+        // Two numerals of one number are both digits or both kanji (６-１０-１‖六本木).
+        for (qsizetype k = 1; k < text.size(); ++k) {
+            const QChar a = text.at(k - 1), b = text.at(k);
+            if (isNumeral(a) &&
+                ((isNumeral(b) && a.isDigit() == b.isDigit()) || QStringView(u"番号階丁地回").contains(b))) {
+                EXPECT_LE(places[std::size_t(k)], BreakPlace::Anywhere) << k;
+            }
+        }
+        if (const qsizetype unit = expected.indexOf(u'^'); unit > 0) {
+            const qsizetype end = readersEnd(places, 0, unit);
+            EXPECT_LT(end, unit);
+            EXPECT_FALSE(isNumeral(text.at(end - 1))) << "「" << text.left(end).toStdString() << "」";
+        }
+    }
+}
+
+// An ordinal or a letter stays with the noun it names (第２ビル, Ａウィング, Ｂ棟, ２号館), and a word begins before
+// it: a text cut short ends before the ordinal, never between it and its noun.
+TEST(BreakPlaces, AnOrdinalOrALetterStaysWithTheNounItNames) {
+    const MarkedText cases[] = {
+        {"an ordinal", u"兵庫県‖神戸市‖中央区‖港島中町|六丁目‖１番地‖ポート/アイランド|第２ビル"},
+        {"an ordinal", u"株式会社‖ＡＢＣ|第３営業所"},
+        {"an ordinal", u"みなと|商事株式会社‖第３営業所"},
+        {"a letter", u"東京都‖港区‖港南|二丁目‖１５番３号‖品川|ステーション/プラザ|Ａウィング"},
+        {"a letter", u"東京都‖世田谷区‖三軒茶屋|二丁目‖１１番２３号‖サン/タワーズ|Ｂ棟|８０２号室"},
+        {"a letter", u"大阪|本社|Ｃ館"},
+        {"a number and its 号", u"東京|本社|２号館"},
+    };
+    expectMarked(cases);
+    for (const auto &[text, ordinal] :
+         {std::pair{u"兵庫県神戸市中央区港島中町六丁目１番地ポートアイランド第２ビル", u"第２"},
+          std::pair{u"東京都港区港南二丁目１５番３号品川ステーションプラザＡウィング", u"Ａ"},
+          std::pair{u"東京都世田谷区三軒茶屋二丁目１１番２３号サンタワーズＢ棟", u"Ｂ"},
+          std::pair{u"株式会社ＡＢＣ第３営業所", u"第３"}}) {
+        const QString s = QString::fromUtf16(text), o = QString::fromUtf16(ordinal);
+        const qsizetype at = s.lastIndexOf(o);
+        EXPECT_EQ(s.left(readersEnd(breakPlaces(s), 0, at + o.size())).toStdString(), s.left(at).toStdString());
+    }
+}
+
+// A prefix of one character (新, 旧, 本, 各 …) after a name's hiragana or a place joins the word after it, not the one
+// before: never 「さいたま新」/「都心支店」.
+TEST(BreakPlaces, APrefixJoinsTheWordAfterIt) {
+    const MarkedText cases[] = {
+        {"after hiragana", u"さいたま|新都心|支店"},
+        {"after hiragana", u"株式会社‖さくら|新社屋"},
+        {"after hiragana", u"みなとみらい|新本社"},
+        {"after a place", u"幕張|新都心|支店"},
+        {"after a place", u"横浜|新都心|営業所"},
+        {"after a place", u"千葉県‖千葉市‖美浜区‖中瀬|二丁目‖６番地１‖幕張|新都心|ビル"},
+        {"a town that begins with one", u"埼玉県‖さいたま市‖中央区‖新都心‖１１番地２"},
+    };
+    expectMarked(cases);
+}
+
+// Every kind of welfare or medical facility is one word in any name, whatever words the dictionary finds in it: no
+// break inside it but where nothing else fits, a word or a part at each of its edges.
+TEST(BreakPlaces, AKindOfFacilityIsOneWordInAnyName) {
+    const MarkedText cases[] = {
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖特別養護老人ホーム|みどりの里"},
+        {"after a corporation's name", u"医療法人社団‖健和会‖介護老人保健施設|さくら苑"},
+        {"after a company's name", u"株式会社‖みなと|訪問看護ステーション"},
+        {"after a company's name", u"株式会社‖みなと|グループホーム|さくら"},
+        {"a listed loanword that holds one", u"グループ/ホームズ"},
+    };
+    expectMarked(cases);
+    for (const std::u16string_view f : facilityKinds()) {
+        const QString kind = QString::fromUtf16(f.data(), qsizetype(f.size()));
+        for (const auto &[before, after] : {std::pair{u"社会福祉法人若竹会", u"みどりの里"},
+                                            std::pair{u"株式会社みなと", u"さくら"}, std::pair{u"みなと", u"本館"}}) {
+            const QString head = QString::fromUtf16(before), text = head + kind + QString::fromUtf16(after);
+            SCOPED_TRACE(marked(text).toStdString());
+            const std::vector<BreakPlace> places = breakPlaces(text);
+            for (qsizetype k = head.size() + 1; k < head.size() + kind.size(); ++k)
+                EXPECT_LE(places[std::size_t(k)], BreakPlace::Anywhere) << k;
+            EXPECT_GE(places[std::size_t(head.size())], BreakPlace::Words);
+            EXPECT_GE(places[std::size_t(head.size() + kind.size())], BreakPlace::Katakana);
+        }
+    }
+}
+
+// A listed word never splits a longer word the dictionary knows, also where it begins inside that word and what it
+// holds past its end is listed: キャビネット/ワークス, never キャビ/ネットワークス. A word the dictionary knows that
+// begins inside a listed word is no such word (オンエア of ユニオン/エアラインズ).
+TEST(BreakPlaces, AListedWordNeverOverlapsTheEndOfAWordTheDictionaryKnows) {
+    const MarkedText cases[] = {
+        {"the end of a word the dictionary knows", u"株式会社‖キャビネット/ワークス/ジャパン"},
+        {"the end of a word the dictionary knows", u"インターネット/ワークス"},
+        {"the end of a word the dictionary knows", u"トウキョウ/キャビネット/ワークス/ホールディングス"},
+        {"a word that begins inside a listed one", u"ユニオン/エアラインズ"},
+    };
+    expectMarked(cases);
+}
+
+// A stretch of katakana words no list holds breaks where the dictionary ends a word it knows, as between two words of
+// a katakana run, and what it does not know between them is a word of its own; a name it knows only a piece of stays
+// whole. A text cut short inside the stretch ends at the last such place before the edge.
+TEST(BreakPlaces, AStretchOfUnlistedKatakanaWordsBreaksWhereTheDictionaryEndsAWord) {
+    const MarkedText cases[] = {
+        {"words the dictionary knows", u"株式会社‖マグネット/ファスナー/ガスケット/シーリング"},
+        {"words the dictionary knows", u"株式会社‖マグネット/ファスナー/ガスケット/シーリング/ジャパン"},
+        {"words the dictionary knows", u"ファースト/リテイリング"},
+        {"a place before them", u"ホッカイドウ/ファスナー"},
+        {"a place before them", u"オオサカ/マグネット/デンキ"},
+        {"names it knows a piece of", u"株式会社‖ソラノイロカナメルミヤビス/デザイン"},
+        {"names it knows a piece of", u"サクライショウカイ"},
+    };
+    expectMarked(cases);
+    const QString s = QStringLiteral("株式会社マグネットファスナーガスケットシーリング");
+    EXPECT_EQ(s.left(readersEnd(breakPlaces(s), 0, s.indexOf(u"シーリング") + 3)).toStdString(),
+              "株式会社マグネットファスナーガスケット");
+}
+
+// Half-width katakana reads as its full-width form for every rule (legal forms, the loanwords, the facilities, the
+// dictionary) and keeps its own characters: each place is the full-width form's, and none is before ﾞ or ﾟ.
+TEST(BreakPlaces, HalfWidthKatakanaReadsAsItsFullWidthForm) {
+    const MarkedText cases[] = {
+        {"a form, a place, listed words", u"ｶﾌﾞｼｷｶﾞｲｼｬ‖ﾄｳｷｮｳ/ｷｬﾋﾞﾈｯﾄ/ﾜｰｸｽ/ﾎｰﾙﾃﾞｨﾝｸﾞｽ"},
+        {"a form", u"ﾕｳｹﾞﾝｶﾞｲｼｬ‖ﾔﾏﾀﾞｼｮｳﾃﾝ"},
+        {"among full-width letters", u"株式会社‖ｷｬﾋﾞﾈｯﾄ/ﾜｰｸｽ/ｼﾞｬﾊﾟﾝ"},
+        {"the dictionary's words", u"ﾏｸﾞﾈｯﾄ/ﾌｧｽﾅｰ/ｶﾞｽｹｯﾄ/ｼｰﾘﾝｸﾞ"},
+    };
+    expectMarked(cases);
+    for (const char16_t *t : {u"ｶﾌﾞｼｷｶﾞｲｼｬﾄｳｷｮｳｷｬﾋﾞﾈｯﾄﾜｰｸｽﾎｰﾙﾃﾞｨﾝｸﾞｽ", u"ｼｬｶｲﾌｸｼﾎｳｼﾞﾝﾜｶﾀｹｶｲﾄｸﾍﾞﾂﾖｳｺﾞﾛｳｼﾞﾝﾎｰﾑ",
+                              u"ｸﾞﾙｰﾌﾟﾎｰﾑﾐﾄﾞﾘﾉｻﾄ", u"ﾐﾅﾄ商事株式会社 ﾃｸﾉｿﾘｭｰｼｮﾝｽﾞｲﾝﾃｸﾞﾚｰｼｮﾝ"}) {
+        const QString half = QString::fromUtf16(t), full = half.normalized(QString::NormalizationForm_KC);
+        SCOPED_TRACE(marked(half).toStdString() + " " + marked(full).toStdString());
+        const std::vector<BreakPlace> halfPlaces = breakPlaces(half), fullPlaces = breakPlaces(full);
+        qsizetype j = 0;
+        for (qsizetype k = 0; k < half.size(); ++k) {
+            if (half.at(k) == u'ﾞ' || half.at(k) == u'ﾟ') {
+                EXPECT_EQ(halfPlaces[std::size_t(k)], BreakPlace::Never) << k;
+                continue;
+            }
+            EXPECT_EQ(halfPlaces[std::size_t(k)], fullPlaces[std::size_t(j)]) << k;
+            ++j;
+        }
+        EXPECT_EQ(j, full.size());
+    }
+}
+
 // At every level of the choice, down to a text that fits nowhere but inside a word: no line begins with ー, a small
 // kana, an iteration mark, a closing bracket or a point, and none ends with an opening bracket. Every other place
 // between two characters is left to a text that fits nowhere else.
@@ -354,6 +533,46 @@ TEST(BreakPlaces, NoLineBeginsWithAMarkThatMayNotStartOne) {
             EXPECT_EQ(places[std::size_t(k)] == BreakPlace::Never, forbidden)
                 << "「" << s.left(k).toStdString() << "」/「" << s.mid(k).toStdString() << "」";
         }
+    }
+}
+
+} // namespace
+} // namespace hz::test
+
+namespace hz::test {
+namespace {
+
+// The program's own words, read as prose: "^" where a reader never ends a line, "|" where one may. An ending or a
+// particle stays with its word (a run of kana breaks after a particle, not inside an ending), a number with what it
+// counts and the sign between two numbers, a path breaks after its separators, and a name inside 「」 reads as a name.
+TEST(BreakPlaces, ProseKeepsEndingsParticlesAndNumbersWithTheirWords) {
+    const char16_t *const cases[] = {
+        u"ファイルが|見^つ^か^り^ま^せ^ん。",
+        u"欄に入りきらない文字を|省^きました。",
+        u"都道府県の行を|空^けて|合計だけを|印^刷しました。",
+        u"ファイル^が|見つかりません。",
+        u"全角の「￣」^を|入力してください。",
+        u"置き換えを|最後|まで|終えられません。",
+        u"所得税額等及び欠損金の繰戻し|による還付金額等",
+        u"1240 ^× ^1753 ^画素です。",
+        u"300 ^dpi・2481 ^× ^3507 ^画素の画像",
+        u"（c:\\法人税\\様式^\\Picture8.png）",
+        u"納税地「神奈川県|横浜市|西区|みなとみらい|二丁目」^から",
+    };
+    for (const char16_t *c : cases) {
+        const QString withMarks = QString::fromUtf16(c);
+        QString text;
+        std::vector<std::pair<qsizetype, bool>> expected;
+        for (const QChar ch : withMarks) {
+            if (ch == u'^' || ch == u'|')
+                expected.emplace_back(text.size(), ch == u'|');
+            else
+                text += ch;
+        }
+        const std::vector<BreakPlace> places = breakPlaces(text, TextKind::prose);
+        for (const auto &[k, mayEnd] : expected)
+            EXPECT_EQ(places[std::size_t(k)] >= BreakPlace::Katakana, mayEnd)
+                << "「" << text.left(k).toStdString() << "」/「" << text.mid(k).toStdString() << "」";
     }
 }
 

@@ -8,9 +8,8 @@ namespace hz::test {
 namespace {
 
 // The names of PartKind, in its order.
-constexpr const char *kindNames[] = {"prefecture", "municipality", "oaza",     "town",      "street", "crossing",
-                                     "choume",     "lot",          "building", "legalForm", "name",   "branch",
-                                     "facility"};
+constexpr const char *kindNames[] = {"prefecture", "municipality", "oaza",      "town", "street", "crossing", "choume",
+                                     "lot",        "building",     "legalForm", "name", "branch", "facility"};
 
 // The parts of s as "kind:text", one after another.
 std::string described(const QString &s) {
@@ -57,6 +56,9 @@ TEST(TextParts, TheReaderSaysWhatEachPartIs) {
          "prefecture:山梨県 municipality:南都留郡 municipality:富士河口湖町 town:船津 lot:１２３４の５"},
         {u"東京都民銀行", ""},
         {u"第３回定時総会", ""},
+        // A form as a name's reading spells it.
+        {u"カブシキガイシャトウキョウキャビネット", "legalForm:カブシキガイシャ name:トウキョウキャビネット"},
+        {u"ミナトショウジユウゲンガイシャ", "name:ミナトショウジ legalForm:ユウゲンガイシャ"},
     };
     for (const auto &c : cases)
         EXPECT_EQ(described(QString::fromUtf16(c.text)), c.parts);
@@ -69,10 +71,14 @@ TEST(TextParts, NumbersReadWithTheirCounters) {
         const char16_t *text;
         const char *numbers;
     } cases[] = {
-        {u"第３回定時総会", "第３回"},      {u"東京ビル二十一階", "二十一階"},
-        {u"麻布十番二丁目", "十番 二丁目"}, {u"二丁目七番三号", "二丁目 七番三号"},
-        {u"六番地一幕張ビル", "六番地一"},  {u"博多駅前２－１－１", "２－１－１"},
-        {u"船津１２３４の５", "１２３４の５"}, {u"第３の２", "第３ ２"},
+        {u"第３回定時総会", "第３回"},
+        {u"東京ビル二十一階", "二十一階"},
+        {u"麻布十番二丁目", "十番 二丁目"},
+        {u"二丁目七番三号", "二丁目 七番三号"},
+        {u"六番地一幕張ビル", "六番地一"},
+        {u"博多駅前２－１－１", "２－１－１"},
+        {u"船津１２３４の５", "１２３４の５"},
+        {u"第３の２", "第３ ２"},
         // A number in digits ends where a kanji numeral begins the name after it.
         {u"六本木６-１０-１六本木ヒルズ", "六 ６-１０-１ 六"},
     };
@@ -85,6 +91,28 @@ TEST(TextParts, NumbersReadWithTheirCounters) {
     }
 }
 
+// The words of a katakana run: listed loanwords, the words the dictionary knows in what they leave and what it does not
+// know between those; a run ends where a part does.
+TEST(TextParts, AKatakanaRunReadsAsItsWords) {
+    const struct {
+        const char16_t *text;
+        const char *words;
+    } cases[] = {
+        {u"キャビネットワークスジャパン", "キャビネット ワークス ジャパン"},
+        {u"マグネットファスナーガスケットシーリング", "マグネット ファスナー ガスケット シーリング"},
+        {u"カブシキガイシャトウキョウキャビネット", "カブシキガイシャ トウキョウ キャビネット"},
+        {u"キギョウクミアイランドマーク", "キギョウクミアイ ランド マーク"},
+        {u"グループホームズ", "グループ ホームズ"},
+    };
+    for (const auto &c : cases) {
+        const QString s = QString::fromUtf16(c.text);
+        QStringList words;
+        for (const Span &w : readParts(s).katakanaWords)
+            words.push_back(s.mid(w.start, w.end - w.start));
+        EXPECT_EQ(words.join(u' ').toStdString(), c.words);
+    }
+}
+
 // The prefecture an address is in, by its code: the prefecture it begins with, else the city it begins with. Read
 // from the start only, and only as a whole name: a city whose name holds another's (北広島市, 東松山市), a place that
 // begins as a prefecture does without being it (愛知郡, 大阪狭山市, 津島市) and a ward of no seat say nothing.
@@ -93,23 +121,39 @@ TEST(TextParts, TheAddressNamesItsPrefecture) {
         const char16_t *address;
         int code;
     } cases[] = {
-        {u"北海道札幌市中央区北一条西二丁目", 1}, {u"東京都千代田区丸の内二丁目７番３号", 13},
-        {u"神奈川県川崎市川崎区宮本町１番地", 14}, {u"京都府宇治市宇治琵琶３３番地", 26},
-        {u"大阪府堺市堺区南瓦町３番１号", 27},      {u"和歌山県田辺市新屋敷町１番地", 30},
-        {u"鹿児島県鹿屋市共栄町２０番１号", 46},    {u"沖縄県沖縄市仲宗根町２６番１号", 47},
-        {u"静岡市葵区追手町５番１号", 22},          {u"福岡市中央区天神一丁目８番１号", 40},
-        {u"京都市中京区寺町通御池上る", 26},        {u"栃木市万町９番２５号", 9},
-        {u"札幌市中央区北一条西二丁目", 1},         {u"仙台市青葉区国分町三丁目７番１号", 4},
-        {u"さいたま市浦和区常盤六丁目４番４号", 11}, {u"横浜市中区港町１丁目１番地", 14},
-        {u"名古屋市中区三の丸三丁目１番１号", 23},  {u"浜松市中区元城町１０３番地の２", 22},
-        {u"神戸市中央区加納町６丁目５番１号", 28},  {u"北九州市小倉北区城内１番１号", 40},
-        {u"津市西丸之内２３番１号", 24},            {u"大津市御陵町３番１号", 25},
-        {u"那覇市泉崎一丁目１番１号", 47},          {u"新宿区西新宿二丁目８番１号", 13},
+        {u"北海道札幌市中央区北一条西二丁目", 1},
+        {u"東京都千代田区丸の内二丁目７番３号", 13},
+        {u"神奈川県川崎市川崎区宮本町１番地", 14},
+        {u"京都府宇治市宇治琵琶３３番地", 26},
+        {u"大阪府堺市堺区南瓦町３番１号", 27},
+        {u"和歌山県田辺市新屋敷町１番地", 30},
+        {u"鹿児島県鹿屋市共栄町２０番１号", 46},
+        {u"沖縄県沖縄市仲宗根町２６番１号", 47},
+        {u"静岡市葵区追手町５番１号", 22},
+        {u"福岡市中央区天神一丁目８番１号", 40},
+        {u"京都市中京区寺町通御池上る", 26},
+        {u"栃木市万町９番２５号", 9},
+        {u"札幌市中央区北一条西二丁目", 1},
+        {u"仙台市青葉区国分町三丁目７番１号", 4},
+        {u"さいたま市浦和区常盤六丁目４番４号", 11},
+        {u"横浜市中区港町１丁目１番地", 14},
+        {u"名古屋市中区三の丸三丁目１番１号", 23},
+        {u"浜松市中区元城町１０３番地の２", 22},
+        {u"神戸市中央区加納町６丁目５番１号", 28},
+        {u"北九州市小倉北区城内１番１号", 40},
+        {u"津市西丸之内２３番１号", 24},
+        {u"大津市御陵町３番１号", 25},
+        {u"那覇市泉崎一丁目１番１号", 47},
+        {u"新宿区西新宿二丁目８番１号", 13},
         {u"　愛知県名古屋市中村区名駅１－１－４", 23},
-        {u"北広島市中央６丁目２番地", 0},                    {u"東松山市松葉町一丁目２番３号", 0},
-        {u"愛知郡東郷町大字春木字羽根穴１番地", 0}, {u"大阪狭山市狭山一丁目２３８４番地の１", 0},
-        {u"津島市立込町２丁目２１番地", 0},         {u"千代田区丸の内二丁目７番３号", 0},
-        {u"栄三丁目１５番２７号", 0},               {u"", 0},
+        {u"北広島市中央６丁目２番地", 0},
+        {u"東松山市松葉町一丁目２番３号", 0},
+        {u"愛知郡東郷町大字春木字羽根穴１番地", 0},
+        {u"大阪狭山市狭山一丁目２３８４番地の１", 0},
+        {u"津島市立込町２丁目２１番地", 0},
+        {u"千代田区丸の内二丁目７番３号", 0},
+        {u"栄三丁目１５番２７号", 0},
+        {u"", 0},
     };
     for (const auto &c : cases)
         EXPECT_EQ(prefectureCode(QString::fromUtf16(c.address)), c.code) << QString::fromUtf16(c.address).toStdString();
