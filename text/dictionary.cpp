@@ -69,12 +69,12 @@ std::vector<qsizetype> knownWordEnds(const QString &s, qsizetype k, qsizetype en
     return ends;
 }
 
-std::vector<bool> iteratorWordBoundaries(const QString &s) {
+std::vector<bool> icuBoundaries(const QString &s, bool lines) {
     std::vector<bool> at(std::size_t(s.size()) + 1, false);
-    at.front() = at.back() = true;
     UErrorCode status = U_ZERO_ERROR;
     const std::unique_ptr<icu::BreakIterator> it(
-        icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
+        lines ? icu::BreakIterator::createLineInstance(icu::Locale("ja", "", "", "lb=strict"), status)
+              : icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
     if (U_FAILURE(status) || !it)
         return at;
     const icu::UnicodeString text(false, reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
@@ -82,6 +82,12 @@ std::vector<bool> iteratorWordBoundaries(const QString &s) {
     for (int32_t k = it->first(); k != icu::BreakIterator::DONE; k = it->next())
         if (k >= 0 && k <= s.size())
             at[std::size_t(k)] = true;
+    return at;
+}
+
+std::vector<bool> iteratorWordBoundaries(const QString &s) {
+    std::vector<bool> at = icuBoundaries(s, false);
+    at.front() = at.back() = true;
     return at;
 }
 

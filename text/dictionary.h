@@ -17,4 +17,9 @@ std::vector<qsizetype> knownWordEnds(const QString &s, qsizetype k, qsizetype en
 // s[k], k = 0 .. s.size(), the two ends among them; none inside where it cannot be created.
 std::vector<bool> iteratorWordBoundaries(const QString &s);
 
+// The places where an ICU break iterator for Japanese finds a boundary in s: the words of its dictionary, or, with
+// lines, where its strict line rules allow a line to break. Entry k for the place before s[k]; none where it cannot be
+// created.
+std::vector<bool> icuBoundaries(const QString &s, bool lines);
+
 } // namespace hz

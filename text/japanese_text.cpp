@@ -1,5 +1,6 @@
 #include "text/japanese_text.h"
 
+#include "text/dictionary.h"
 #include "text/text_parts.h"
 
 #include <QStringView>
@@ -8,10 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include <unicode/brkiter.h>
-#include <unicode/locid.h>
 #include <unicode/uchar.h>
-#include <unicode/unistr.h>
 #include <unicode/uscript.h>
 
 namespace hz {
@@ -107,24 +105,6 @@ bool insideLetters(const QString &s, qsizetype k) {
     const auto letters = [&](qsizetype i) { return i >= 0 && i < s.size() && isLetterOrDigit(s.at(i)); };
     return (letters(k - 1) && letters(k)) || (joinsWords(s.at(k - 1)) && letters(k - 2) && letters(k)) ||
            (joinsWords(s.at(k)) && letters(k - 1) && letters(k + 1));
-}
-
-// The places where an ICU break iterator for Japanese finds a boundary in s: the words of its dictionary, or where
-// its strict line rules allow a line to break.
-std::vector<bool> icuBoundaries(const QString &s, bool lines) {
-    std::vector<bool> at(std::size_t(s.size()) + 1, false);
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> it(
-        lines ? icu::BreakIterator::createLineInstance(icu::Locale("ja", "", "", "lb=strict"), status)
-              : icu::BreakIterator::createWordInstance(icu::Locale::getJapanese(), status));
-    if (U_FAILURE(status) || !it)
-        return at;
-    const icu::UnicodeString text(false, reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
-    it->setText(text);
-    for (int32_t k = it->first(); k != icu::BreakIterator::DONE; k = it->next())
-        if (k >= 0 && k <= s.size())
-            at[std::size_t(k)] = true;
-    return at;
 }
 
 // The words between the boundaries at, as offsets [start, end).

@@ -7,6 +7,15 @@
 namespace hz::test {
 namespace {
 
+// The spans of s, each as it reads, one blank between them.
+std::string spansOf(const QString &s, const std::vector<Span> &spans) {
+    QStringList out;
+    for (const Span &span : spans)
+        out.push_back(s.mid(span.start, span.end - span.start));
+    return out.join(u' ').toStdString();
+}
+
+
 // The names of PartKind, in its order.
 constexpr const char *kindNames[] = {"prefecture", "municipality", "oaza",      "town", "street", "crossing", "choume",
                                      "lot",        "building",     "legalForm", "name", "branch", "facility"};
@@ -84,10 +93,7 @@ TEST(TextParts, NumbersReadWithTheirCounters) {
     };
     for (const auto &c : cases) {
         const QString s = QString::fromUtf16(c.text);
-        QStringList numbers;
-        for (const Span &n : readParts(s).numbers)
-            numbers.push_back(s.mid(n.start, n.end - n.start));
-        EXPECT_EQ(numbers.join(u' ').toStdString(), c.numbers);
+        EXPECT_EQ(spansOf(s, readParts(s).numbers), c.numbers);
     }
 }
 
@@ -106,10 +112,7 @@ TEST(TextParts, AKatakanaRunReadsAsItsWords) {
     };
     for (const auto &c : cases) {
         const QString s = QString::fromUtf16(c.text);
-        QStringList words;
-        for (const Span &w : readParts(s).katakanaWords)
-            words.push_back(s.mid(w.start, w.end - w.start));
-        EXPECT_EQ(words.join(u' ').toStdString(), c.words);
+        EXPECT_EQ(spansOf(s, readParts(s).katakanaWords), c.words);
     }
 }
 
