@@ -100,8 +100,14 @@ void companyBlock(Page &page) {
     const PrintData &d = page.data;
     const auto &n = d.companyNumbers;
 
+    // Each text the filer typed, in its field's box on the form.
+    const auto field = [&page](double x, double y, const QString &s, const Page::TextBox &box,
+                               TextKind kind = TextKind::name) {
+        page.textInBox(x, y, s, page.roomInFormBox(box), kind);
+    };
+
     page.font(fontname::brush, 11);
-    page.textInBox(27, 53, d.companyTexts[9], page.roomInFormBox({26.7, 52.95, 197, 58.95})); // 代表者
+    field(27, 53, d.companyTexts[9], {26.7, 52.95, 197, 58.95}); // 代表者
     printDownwards(page, d.accountantTexts[1], accountantName, 11);
     page.font(fontname::mincho, 8);
     printDownwards(page, d.accountantTexts[2], accountantPhone, 8);
@@ -109,25 +115,22 @@ void companyBlock(Page &page) {
     page.text(returnType);
     eraDate(page, {25, 34, 43}, 59, n[3], n[4], n[5]); // 事業年度 自
     eraDate(page, {59, 69, 75}, 59, n[6], n[7], n[8]); // 至
-    page.textInBox(21, 23, d.specialFieldTexts[1] + QStringLiteral(" 殿"),
-                   page.roomInFormBox({20.7, 22.95, 197, 27.95}));
-    page.textInBox(27, 30, d.companyTexts[3], page.roomInFormBox({26.7, 29.95, 139, 36})); // 所在地, before 事業種目
-    page.textInBox(27, 45, d.companyTexts[2],
-                   page.roomInFormBox({26.7, 44.95, capitalBlockLeft, 48.95})); // 法人名, before 合計額
-    page.textInBox(140, 28, d.companyTexts[6], page.roomInFormBox({139.7, 27.95, 197, 32.95}),
-                   TextKind::prose); // 事業種目
+    field(21, 23, d.specialFieldTexts[1] + QStringLiteral(" 殿"), {20.7, 22.95, 197, 27.95});
+    field(27, 30, d.companyTexts[3], {26.7, 29.95, 139, 36});                       // 所在地, before 事業種目
+    field(27, 45, d.companyTexts[2], {26.7, 44.95, capitalBlockLeft, 48.95});       // 法人名, before 合計額
+    field(140, 28, d.companyTexts[6], {139.7, 27.95, 197, 32.95}, TextKind::prose); // 事業種目
 
     page.fontSize(9);
     // 電話 and ふりがな stand level with 資本積立金額, and stop before it.
-    page.textInBox(90, 37, d.companyTexts[8], page.roomInFormBox({89.7, 36.95, capitalBlockLeft, 40.95}));
-    page.textInBox(27, 41, d.companyTexts[1], page.roomInFormBox({26.7, 40.95, capitalBlockLeft, 44.95}));
-    page.textInBox(27, 49, d.companyTexts[4], page.roomInFormBox({26.7, 48.95, 197, 52.95})); // 代表者のふりがな
-    eraDate(page, {42, 49, 56}, 259, n[9], n[10], n[11]);                                     // 決算確定の日
+    field(90, 37, d.companyTexts[8], {89.7, 36.95, capitalBlockLeft, 40.95});
+    field(27, 41, d.companyTexts[1], {26.7, 40.95, capitalBlockLeft, 44.95});
+    field(27, 49, d.companyTexts[4], {26.7, 48.95, 197, 52.95}); // 代表者のふりがな
+    eraDate(page, {42, 49, 56}, 259, n[9], n[10], n[11]);        // 決算確定の日
     page.text(blueReturn);
     // The bank's texts stop before the column of the accountant's telephone.
-    page.textInBox(149, 264, d.refundBankTexts[1], page.roomInFormBox({148.7, 263.95, 188, 268.95})); // 銀行名
-    page.textInBox(149, 269, d.refundBankTexts[2], page.roomInFormBox({148.7, 268.95, 188, 272.95})); // 支店名
-    page.textInBox(167, 273, d.refundBankTexts[3], page.roomInFormBox({166.7, 272.95, 188, 279}));    // 口座番号
+    field(149, 264, d.refundBankTexts[1], {148.7, 263.95, 188, 268.95}); // 銀行名
+    field(149, 269, d.refundBankTexts[2], {148.7, 268.95, 188, 272.95}); // 支店名
+    field(167, 273, d.refundBankTexts[3], {166.7, 272.95, 188, 279});    // 口座番号
     const QString &accountType = d.refundBankTexts[4];
     if (accountType == QStringLiteral("普通預金"))
         page.text(151, 273, QStringLiteral("普通"));

@@ -1,16 +1,14 @@
 // Every text the filer typed, in every room of every page, keeps its ink at least 0.2 mm from every rule of the form
 // the page draws: its own lines, and over a form the boxes of the guide sheet it prints over. Each room is filled with
 // texts of growing length, from a few characters on one line at the page's size to texts on two lines and texts cut
-// to what the room holds. Over a scan of the form the user supplies, whose rules the program does not know, a text
-// that fits at its size prints where it prints over the guide sheet: at its place in the layout.
+// to what the room holds. Over a scan of the form the user supplies, whose rules the program does not know, a short
+// text prints at its place in the layout, at the page's size.
 
 #include "print/fonts.h"
 #include "print/page_images.h"
 #include "print/pages.h"
 #include "tests/print/page_checks.h"
 #include "tests/support/fixture.h"
-
-#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -155,9 +153,10 @@ std::map<const GuidePlace *, std::vector<PrintOp>> textsByRoom(const std::vector
     return out;
 }
 
-// Prints every page that overForm says at each length and adds a failure for every text whose ink comes within
-// clearance of the middle of a rule, or within readableGap of its stroke; and for a room that never printed its text
-// on one line, or never on two where it holds two lines at the smallest size.
+// Prints every page that overForm says at each length, over its guide sheet where it has a picture, and adds a
+// failure for every text whose ink comes within clearance of the middle of a rule, or within readableGap of its
+// stroke; and for a room that never printed its text on one line, or never on two where it holds two lines at the
+// smallest size.
 void expectInkClearOfRules(bool overForm) {
     for (const PageSpec &entry : pageSpecs()) {
         if ((entry.picture != 0) != overForm)
@@ -174,7 +173,7 @@ void expectInkClearOfRules(bool overForm) {
         std::map<std::pair<double, double>, Seen> seen;
         for (const int length : lengths) {
             PrintJobLog log;
-            const std::vector<GuidePlace> places = recordWithPlaces(entry, filledTo(length), log);
+            const std::vector<GuidePlace> places = recordWithPlaces(entry, filledTo(length), log, true);
             std::vector<Rule> rules = guide;
             addPageRules(rules, log);
             for (const auto &[room, texts] : textsByRoom(places, log)) {
