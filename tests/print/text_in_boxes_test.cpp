@@ -364,12 +364,22 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
         u"株式会社|ソラノイロ|カナメル|ミヤビス|デザイン|スタジオ|インターナショナル|ジャパン",
         u"社会福祉法人|やすらぎの里|ウェルネス|ガーデン|みなとみらい|ケア|センター|ひまわり|ホーム",
         u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|みなとみらい|ウェルネス|ガーデン|やすらぎの里",
+        // What a reader keeps together: an ordinal or a letter with its noun, a prefix with its word, a facility's
+        // kind; katakana words the dictionary knows, however the list overlaps them, also typed in half width.
+        u"兵庫県|神戸市|中央区|港島中町|六丁目|１番地|ポート|アイランド|第２ビル|５階|総務部",
+        u"東京都|中央区|晴海|一丁目|８番１０号|晴海|アイランド|トリトン|スクエア|オフィス|タワー|Ａウィング|１２階",
+        u"社会福祉法人|若竹会|特別養護老人ホーム|みどりの里|デイサービスセンター|第３営業所",
+        u"埼玉県|さいたま市|中央区|新都心|１１番地２|さいたま|新都心|ビル|１５階|Ｃ館|総務部",
+        u"株式会社|キャビネット|ワークス|ジャパン|ホールディングス|グループ",
+        u"株式会社|マグネット|ファスナー|ガスケット|シーリング|テクノロジーズ|ジャパン",
+        u"ｶﾌﾞｼｷｶﾞｲｼｬ|ﾄｳｷｮｳ|ｷｬﾋﾞﾈｯﾄ|ﾜｰｸｽ|ﾎｰﾙﾃﾞｨﾝｸﾞｽ|ｼﾞｬﾊﾟﾝ|ｸﾞﾙｰﾌﾟ",
     };
     // Twice over, each is too long to print whole in any of the rooms, however it breaks: every setting is cut.
-    // (A welfare corporation's form in the middle of such a text reads as words, not as a form: left out.)
+    // (A welfare corporation's form, or one in katakana, in the middle of such a text reads as words, not as a form
+    // after which a line may end: those are left out.)
     std::vector<std::u16string> twice;
     for (const char16_t *t : texts)
-        if (!std::u16string_view(t).starts_with(u"社会福祉法人"))
+        if (!std::u16string_view(t).starts_with(u"社会福祉法人") && !std::u16string_view(t).starts_with(u"ｶﾌﾞｼｷｶﾞｲｼｬ"))
             twice.push_back(std::u16string(t) + u"|" + t);
     std::vector<const char16_t *> cutTexts;
     for (const std::u16string &t : twice)
