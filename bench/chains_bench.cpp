@@ -7,12 +7,22 @@
 #include "platform/form.h"
 #include "print/Form12.h"
 #include "schedules/core/Form11.h"
+#include "schedules/core/Form4.h"
 #include "schedules/more/Form14.h"
 
 #include <QDir>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
+#include <functional>
 
 namespace hz::session {
 namespace {
@@ -43,9 +53,13 @@ void reportUnexpected(benchmark::State &state, Session &s, const QList<std::pair
 }
 
 // One click on button, as the event loop runs it: one user action, which reads each record once, however often
-// its chain asks for it, and ends by syncing to the drive what the chain wrote.
+// its chain asks for it, and ends by syncing to the drive what the chain wrote. Under callgrind started with
+// --collect-atstart=no, each click is counted on its own, in a dump of its own.
 void click(Button &button) {
+    CALLGRIND_TOGGLE_COLLECT;
     userAction([&button] { press(button); });
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT("click");
 }
 
 // The same chain without the sync at its end, to show what the sync costs.
@@ -213,7 +227,7 @@ void restore(benchmark::State &state) {
     }
     Form10 &data = form10();
     data.Text6.setText(QStringLiteral("1"));
-    click(data.Command1);
+    userAction([&data] { press(data.Command1); });
     for (auto _ : state)
         click(data.Command2);
     reportUnexpected(state, s, {{QStringLiteral("書き換えますか"), mb::OkCancelQuestion}});
@@ -229,8 +243,10 @@ public:
     PrintToPdf(const PrintToPdf &) = delete;
     PrintToPdf &operator=(const PrintToPdf &) = delete;
 
-    bool open(Session &s) {
-        return folder_.isValid() && sampleInstallation(s) && openPrintWindow() && s.unexpectedBoxes().isEmpty();
+    // prepare, if given, changes the company's records before the print window loads them.
+    bool open(Session &s, const std::function<bool(Session &)> &prepare = {}) {
+        return folder_.isValid() && sampleInstallation(s) && (!prepare || prepare(s)) && openPrintWindow() &&
+               s.unexpectedBoxes().isEmpty();
     }
 
     // The files printed since the last call, which are removed: a folder that fills up would slow the search
@@ -247,11 +263,14 @@ private:
     QTemporaryDir folder_;
 };
 
-// Presses button of the print window once an iteration; every press must print files PDF files.
-void printButton(benchmark::State &state, Button Form12::*button, qsizetype files) {
+// Presses button of the print window once an iteration; every press must print files PDF files. prepare, if given,
+// changes the sample company's records first; expected are the boxes the presses may show.
+void printButton(benchmark::State &state, Button Form12::*button, qsizetype files,
+                 const std::function<bool(Session &)> &prepare = {},
+                 const QList<std::pair<QString, int>> &expected = {}) {
     Session s;
     PrintToPdf pdf;
-    if (!pdf.open(s)) {
+    if (!pdf.open(s, prepare)) {
         state.SkipWithError("the installation could not be prepared");
         return;
     }
@@ -266,7 +285,7 @@ void printButton(benchmark::State &state, Button Form12::*button, qsizetype file
             break;
         }
     }
-    reportUnexpected(state, s);
+    reportUnexpected(state, s, expected);
 }
 
 // A page the program draws whole, lines and all: "別表四".
@@ -284,6 +303,81 @@ BENCHMARK(printOneSet)->Unit(benchmark::kMillisecond);
 // "県税一括印刷": the prefectural return, its three attachments and the return again.
 void printPrefecturalSet(benchmark::State &state) { printButton(state, &Form12::Command30, 5); }
 BENCHMARK(printPrefecturalSet)->Unit(benchmark::kMillisecond);
+
+// The sample company registered again ("登録実行" over its code) under another name and address.
+bool reregister(Session &s, const QString &name, const QString &address) {
+    return userAction([&] {
+               Form2 &f = form2();
+               f.Text3.setText(name);
+               f.Text5.setText(address);
+               press(f.Command4);
+           }) &&
+           s.unexpectedBoxes(overwriteBoxes).isEmpty();
+}
+
+// Texts as long as filers type them: a name and an address that take two lines in the pages' rooms, six shareholders
+// of long addresses and names.
+const QString longName = QStringLiteral("株式会社グローバルコンサルティングパートナーズジャパン");
+const QString longAddress = QStringLiteral("大阪府大阪市北区梅田一丁目１３番１号大阪梅田ツインタワーズ・サウス３５階");
+const QString shareholderAddresses[] = {
+    QStringLiteral("愛知県名古屋市中区栄三丁目１５番２７号"),
+    QStringLiteral("神奈川県横浜市港北区新横浜三丁目１９番地５"),
+    QStringLiteral("東京都千代田区丸の内二丁目７番３号東京ビルディング２１階"),
+    longAddress,
+    QStringLiteral("北海道札幌市中央区北一条西二丁目１番地札幌時計台ビル１０階"),
+    QStringLiteral("福岡県福岡市博多区博多駅中央街１番１号ＪＲ博多シティ８階"),
+};
+const QString shareholderNames[] = {
+    longName,
+    QStringLiteral("長谷川多恵子"),
+    QStringLiteral("有限会社西日本ホールディングス"),
+    QStringLiteral("勅使河原左衛門三郎"),
+    QStringLiteral("一般社団法人東日本不動産研究会"),
+    QStringLiteral("株式会社エンジニアリングコンサルタンツインターナショナル"),
+};
+
+// 別表二's six shareholder rows filled with long addresses and names and saved ("登録実行").
+bool enterLongShareholders(Session &s) {
+    return reregister(s, longName, longAddress) && userAction([] {
+               press(form1().Command4);
+               Form4 &f = form4();
+               for (int r = 1; r <= 6; ++r) {
+                   if (r > 1)
+                       f.rankBox(r).setText(QString::number(r));
+                   f.addressBox(r).setText(shareholderAddresses[r - 1]);
+                   f.nameBox(r).setText(shareholderNames[r - 1]);
+                   f.relationBox(r).setText(r == 1 ? QStringLiteral("本人") : QStringLiteral("代表者の親族"));
+                   f.holdingBox(r).setText(QString::number(1000 - 100 * r));
+               }
+               press(f.Command1);
+           }) &&
+           s.unexpectedBoxes().isEmpty();
+}
+
+// "別表二" with six shareholders of long addresses and names, each on two lines, and the company's long name.
+void printSchedule2LongRows(benchmark::State &state) {
+    printButton(state, &Form12::Command4, 1, enterLongShareholders);
+}
+BENCHMARK(printSchedule2LongRows)->Unit(benchmark::kMillisecond);
+
+// "県税一括印刷" for a company whose name and address each take two lines on the pages.
+void printPrefecturalSetLongTexts(benchmark::State &state) {
+    printButton(state, &Form12::Command30, 5, [](Session &s) { return reregister(s, longName, longAddress); });
+}
+BENCHMARK(printPrefecturalSetLongTexts)->Unit(benchmark::kMillisecond);
+
+// "法人県民税" for a company whose name of 150 half-width katakana holds no place where a reader breaks it and fits
+// its room at no size: the fitting tries everything before it cuts the name, and the "印刷" box says so.
+void printPrefecturalTaxPageUnbrokenName(benchmark::State &state) {
+    QString name = QStringLiteral("ｶﾌﾞｼｷｶﾞｲｼｬ");
+    while (name.size() < 150)
+        name += QStringLiteral("ﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞﾋｶﾞｼﾆﾎﾝﾌﾄﾞｳｻﾝﾎｯｶｲﾄﾞｳｷﾀﾐﾅﾐﾆｼﾋｶﾞｼ");
+    name.truncate(150);
+    printButton(state, &Form12::Command3, 1,
+                [&name](Session &s) { return reregister(s, name, QStringLiteral("東京都千代田区丸の内1-1-1")); },
+                {{QStringLiteral("印刷"), mb::OkWarning}});
+}
+BENCHMARK(printPrefecturalTaxPageUnbrokenName)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace hz::session

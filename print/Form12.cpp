@@ -269,7 +269,7 @@ void Form12::setupUi(QWidget *w) {
     for (int i = 1; i <= kCountedPages; ++i) {
         const PageButton &p = kPageButtons[i - 1];
         Button &b = this->*p.button;
-        QPushButton *button = b.create(w, pageName(*pageSpec(QString::fromUtf16(p.caption)), data));
+        QPushButton *button = b.create(w, pageName(*pageSpec(p.caption), data));
         button->setMinimumWidth(150);
         b.setBackColor(vbColor(i == 1 || (i >= 2 && i <= 9) || i == 13 ? colour::schedulePage : colour::localPage));
         right->addWidget(button, i + 1, 0);
@@ -344,7 +344,7 @@ void Form12::showEmptyPrintData() {
 
 void Form12::showPageNames() {
     for (const PageButton &p : kPageButtons)
-        (this->*p.button).setCaption(pageName(*pageSpec(QString::fromUtf16(p.caption)), data));
+        (this->*p.button).setCaption(pageName(*pageSpec(p.caption), data));
 }
 
 // A window that holds another company (or none, after it was closed) first loads this company's records, as

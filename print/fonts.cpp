@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QRawFont>
 
+#include <algorithm>
 #include <vector>
 
 namespace hz {
@@ -54,33 +55,184 @@ bool brushHasOutline(char32_t c) {
     return has;
 }
 
-// A piece of a text that one face draws.
+// A piece of a text that one face draws: the face's own, or IPAMincho in the brush face's place.
 struct Run {
-    QFont font;
+    bool mincho;
     QString text;
 };
 
 // The text cut where the face that draws it changes: the brush face where it has the character, IPAMincho where it
 // has not; a text in IPAMincho is one run.
-std::vector<Run> runsOf(const QFont &font, const QString &text) {
-    if (!isBrush(font))
-        return {{font, text}};
-    QFont mincho = font;
-    mincho.setFamilies({minchoFamily});
+std::vector<Run> runsOf(bool brush, QStringView text) {
+    if (!brush)
+        return {{false, text.toString()}};
     std::vector<Run> runs;
     bool inBrush = true;
     for (const char32_t c : text.toUcs4()) {
-        const bool brush = brushHasOutline(c);
-        if (runs.empty() || brush != inBrush)
-            runs.push_back({brush ? font : mincho, {}});
-        inBrush = brush;
+        const bool inFace = brushHasOutline(c);
+        if (runs.empty() || inFace != inBrush)
+            runs.push_back({!inFace, {}});
+        inBrush = inFace;
         runs.back().text += QString::fromUcs4(&c, 1);
     }
     return runs;
 }
 
-// The advance of one run, in dots at textDpi.
-double advance(const Run &run) { return QFontMetricsF(run.font, &measuringDevice()).horizontalAdvance(run.text); }
+// IPAMincho has a glyph for c: Qt draws it in that face, not in one it falls back on.
+bool minchoHas(char32_t c) {
+    static QHash<char32_t, bool> known;
+    if (const auto it = known.constFind(c); it != known.cend())
+        return *it;
+    static const QRawFont raw = [] {
+        QFont font;
+        font.setFamilies({minchoFamily});
+        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
+        font.setPixelSize(64);
+        return QRawFont::fromFont(font);
+    }();
+    const bool has = raw.isValid() && raw.familyName() == minchoFamily && raw.supportsCharacter(c);
+    known.insert(c, has);
+    return has;
+}
+
+QFont minchoIn(const QFont &font) {
+    QFont mincho = font;
+    mincho.setFamilies({minchoFamily});
+    return mincho;
+}
+
+} // namespace
+
+// One face at one size as a page asks for it and as it is laid out at textDpi, with what has been measured of it.
+struct SizedFace {
+    explicit SizedFace(const QFont &asked)
+        : brush(isBrush(asked)), screen(asked), screenMincho(minchoIn(asked)), font(asked, &measuringDevice()),
+          mincho(screenMincho, &measuringDevice()), metrics(font), minchoMetrics(mincho), ascent(metrics.ascent()),
+          descent(metrics.descent()) {}
+
+    // The advance of a run in dots.
+    double advance(const Run &run) const { return (run.mincho ? minchoMetrics : metrics).horizontalAdvance(run.text); }
+
+    // A piece of a text (a character with its marks) measured on its own: its advance in dots, and its ink in dots
+    // from its origin on the baseline, measured when first asked for.
+    struct Piece {
+        double advance = 0;
+        std::optional<QRectF> ink;
+    };
+    Piece &piece(QStringView text) {
+        const bool pair = text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
+        if (text.size() == 1 || pair) {
+            const char32_t c = pair ? QChar::surrogateToUcs4(text[0], text[1]) : text[0].unicode();
+            auto it = single.find(c);
+            if (it == single.end())
+                it = single.insert(c, {advanceOf(text), std::nullopt});
+            return *it;
+        }
+        auto it = longer.find(text.toString());
+        if (it == longer.end())
+            it = longer.insert(text.toString(), {advanceOf(text), std::nullopt});
+        return *it;
+    }
+    const QRectF &inkOf(QStringView text, Piece &piece) {
+        if (!piece.ink) {
+            QPainterPath path;
+            double x = 0;
+            for (const Run &run : runsOf(brush, text)) {
+                path.addText(x, 0, run.mincho ? mincho : font, run.text);
+                x += advance(run);
+            }
+            piece.ink = path.boundingRect();
+        }
+        return *piece.ink;
+    }
+
+    const bool brush;
+    const QFont screen;       // as the page asks for it
+    const QFont screenMincho; // IPAMincho in the brush face's place
+    const QFont font;         // both at textDpi
+    const QFont mincho;
+    const QFontMetricsF metrics;
+    const QFontMetricsF minchoMetrics;
+    const double ascent; // dots
+    const double descent;
+
+private:
+    double advanceOf(QStringView text) const {
+        double dots = 0;
+        for (const Run &run : runsOf(brush, text))
+            dots += advance(run);
+        return dots;
+    }
+
+    QHash<char32_t, Piece> single;
+    QHash<QString, Piece> longer;
+};
+
+namespace {
+
+struct Kept {
+    std::shared_ptr<SizedFace> face;
+    quint64 used;
+};
+
+QHash<QFont, Kept> &keptSizedFaces() {
+    static QHash<QFont, Kept> kept;
+    return kept;
+}
+
+// The face and size of font, built the first time it is asked for and kept.
+std::shared_ptr<SizedFace> sizedFace(const QFont &font) {
+    static quint64 clock = 0;
+    QHash<QFont, Kept> &kept = keptSizedFaces();
+    if (const auto it = kept.find(font); it != kept.end()) {
+        it->used = ++clock;
+        return it->face;
+    }
+    if (kept.size() >= keptFaces) {
+        auto oldest = kept.begin();
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it->used < oldest->used)
+                oldest = it;
+        kept.erase(oldest);
+    }
+    auto face = std::make_shared<SizedFace>(font);
+    kept.insert(font, {face, ++clock});
+    return face;
+}
+
+// Qt lays c out alone as it lays it out among other characters: no control or format character (a joiner, a
+// direction mark, an object), no script whose letters join or reorder (a mark is laid out with the character it
+// stands on, in the same piece), and a character the face that draws it has, not one Qt finds in a face it chooses by
+// the script around it.
+bool laidOutAlone(char32_t c, bool brush) {
+    switch (QChar::category(c)) {
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return false;
+    default:
+        break;
+    }
+    if (c == QChar::ObjectReplacementCharacter)
+        return false;
+    switch (QChar::script(c)) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+        break;
+    default:
+        return false;
+    }
+    return (brush && brushHasOutline(c)) || minchoHas(c);
+}
 
 } // namespace
 
@@ -99,9 +251,10 @@ QFont printFont(const QString &faceName, double points) {
 }
 
 double textWidthMm(const QFont &font, const QString &text) {
+    const std::shared_ptr<SizedFace> face = sizedFace(font);
     double dots = 0;
-    for (const Run &run : runsOf(font, text))
-        dots += advance(run);
+    for (const Run &run : runsOf(face->brush, text))
+        dots += face->advance(run);
     return dots * mmPerDot;
 }
 
@@ -110,26 +263,26 @@ QString faceDrawing(const QFont &font, char32_t c) {
 }
 
 double textLineHeightMm(const QFont &font) {
-    const QFontMetricsF metrics(font, &measuringDevice());
-    return (metrics.ascent() + metrics.descent()) * mmPerDot;
+    const std::shared_ptr<SizedFace> face = sizedFace(font);
+    return (face->ascent + face->descent) * mmPerDot;
 }
 
-double textAscentMm(const QFont &font) { return QFontMetricsF(font, &measuringDevice()).ascent() * mmPerDot; }
+double textAscentMm(const QFont &font) { return sizedFace(font)->ascent * mmPerDot; }
 
 QRectF textInkMm(const QFont &font, const QString &text) {
     // The outlines themselves: tightBoundingRect puts a long text's last glyphs up to 0.15 mm short of where they
     // are drawn.
+    const std::shared_ptr<SizedFace> face = sizedFace(font);
     QPainterPath path;
     double x = 0;
-    for (const Run &run : runsOf(font, text)) {
-        path.addText(x, 0, QFont(run.font, &measuringDevice()), run.text);
-        x += advance(run);
+    for (const Run &run : runsOf(face->brush, text)) {
+        path.addText(x, 0, run.mincho ? face->mincho : face->font, run.text);
+        x += face->advance(run);
     }
     const QRectF ink = path.boundingRect();
     if (ink.isEmpty())
         return {};
-    const double ascent = QFontMetricsF(font, &measuringDevice()).ascent();
-    return QRectF(ink.left() * mmPerDot, (ink.top() + ascent) * mmPerDot, ink.width() * mmPerDot,
+    return QRectF(ink.left() * mmPerDot, (ink.top() + face->ascent) * mmPerDot, ink.width() * mmPerDot,
                   ink.height() * mmPerDot);
 }
 
@@ -137,20 +290,116 @@ void drawText(QPainter &painter, QPointF topLeft, const QFont &font, const QStri
     // The painter lays out at its device's resolution: the font is enlarged by textDpi / dpi, so that it takes the
     // pixel size it has at textDpi, and the drawing shrunk by as much.
     // Each run of one face starts where the runs before it end by the measure.
+    const std::shared_ptr<SizedFace> face = sizedFace(font);
     const double scale = double(textDpi) / painter.device()->logicalDpiX();
-    const double baseline = QFontMetricsF(font, &measuringDevice()).ascent();
     painter.save();
     painter.translate(topLeft);
     painter.scale(1 / scale, 1 / scale);
     double x = 0;
-    for (const Run &run : runsOf(font, text)) {
-        QFont laidOut = run.font;
-        laidOut.setPointSizeF(run.font.pointSizeF() * scale);
+    for (const Run &run : runsOf(face->brush, text)) {
+        QFont laidOut = run.mincho ? face->screenMincho : face->screen;
+        laidOut.setPointSizeF(laidOut.pointSizeF() * scale);
         painter.setFont(laidOut);
-        painter.drawText(QPointF(x, baseline), run.text);
-        x += advance(run);
+        painter.drawText(QPointF(x, face->ascent), run.text);
+        x += face->advance(run);
     }
     painter.restore();
+}
+
+int facesKept() { return int(keptSizedFaces().size()); }
+
+std::vector<qsizetype> piecesOf(const QFont &font, const QString &text) {
+    const bool brush = isBrush(font);
+    std::vector<qsizetype> places;
+    for (qsizetype k = 0; k < text.size();) {
+        const bool pair = k + 1 < text.size() && text[k].isHighSurrogate() && text[k + 1].isLowSurrogate();
+        const char32_t c = pair ? QChar::surrogateToUcs4(text[k], text[k + 1]) : text[k].unicode();
+        if (!laidOutAlone(c, brush))
+            return {};
+        // A mark is laid out with the character it stands on.
+        const QChar::Category category = QChar::category(c);
+        if (k == 0 || (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
+                       category != QChar::Mark_Enclosing))
+            places.push_back(k);
+        k += pair ? 2 : 1;
+    }
+    places.push_back(text.size());
+    return places;
+}
+
+PieceLayout::PieceLayout(const QFont &font, const QString &text, const std::vector<qsizetype> &places)
+    : face_(sizedFace(font)), text_(text), places_(places), piece_(std::size_t(text.size()) + 1, -1),
+      inks_(places.empty() ? 0 : places.size() - 1) {
+    starts_.reserve(places.size());
+    double x = 0;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        piece_[std::size_t(places[i])] = int(i);
+        starts_.push_back(x);
+        if (i + 1 < places.size())
+            x += face_->piece(QStringView(text_).mid(places[i], places[i + 1] - places[i])).advance;
+    }
+}
+
+PieceLayout::~PieceLayout() = default;
+PieceLayout::PieceLayout(PieceLayout &&) noexcept = default;
+PieceLayout &PieceLayout::operator=(PieceLayout &&) noexcept = default;
+
+double PieceLayout::widthMm(qsizetype from, qsizetype to) const {
+    return (starts_[std::size_t(piece_[std::size_t(to)])] - starts_[std::size_t(piece_[std::size_t(from)])]) * mmPerDot;
+}
+
+void PieceLayout::Extent::add(const QRectF &ink, double x) {
+    if (ink.isNull())
+        return;
+    const double l = ink.left() + x, r = ink.right() + x;
+    if (!any) {
+        any = true;
+        left = l, top = ink.top(), right = r, bottom = ink.bottom();
+        return;
+    }
+    left = std::min(left, l), top = std::min(top, ink.top());
+    right = std::max(right, r), bottom = std::max(bottom, ink.bottom());
+}
+
+const QRectF &PieceLayout::pieceInk(std::size_t i) const {
+    if (!inks_[i]) {
+        const QStringView text = QStringView(text_).mid(places_[i], places_[i + 1] - places_[i]);
+        inks_[i] = face_->inkOf(text, face_->piece(text));
+    }
+    return *inks_[i];
+}
+
+QRectF PieceLayout::toMm(const Extent &ink, double from) const {
+    if (!ink.any)
+        return {};
+    return QRectF((ink.left - from) * mmPerDot, (ink.top + face_->ascent) * mmPerDot, (ink.right - ink.left) * mmPerDot,
+                  (ink.bottom - ink.top) * mmPerDot);
+}
+
+QRectF PieceLayout::inkMm(qsizetype from, qsizetype to) const {
+    const std::size_t first = std::size_t(piece_[std::size_t(from)]);
+    const std::size_t end = std::size_t(piece_[std::size_t(to)]);
+    const std::size_t count = inks_.size();
+    if ((first == 0 || end == count) && heads_.empty()) {
+        heads_.resize(count + 1);
+        tails_.resize(count + 1);
+        for (std::size_t i = 0; i < count; ++i) {
+            heads_[i + 1] = heads_[i];
+            heads_[i + 1].add(pieceInk(i), starts_[i]);
+        }
+        for (std::size_t i = count; i-- > 0;) {
+            tails_[i] = tails_[i + 1];
+            tails_[i].add(pieceInk(i), starts_[i]);
+        }
+    }
+    if (first == 0)
+        return toMm(heads_[end], 0);
+    if (end == count)
+        return toMm(tails_[first], starts_[first]);
+    Extent ink;
+    for (std::size_t i = first; i < end; ++i)
+        ink.add(pieceInk(i), starts_[i]);
+    return toMm(ink, starts_[first]);
 }
 
 } // namespace hz

@@ -5,6 +5,10 @@
 #include <QRectF>
 #include <QString>
 
+#include <memory>
+#include <optional>
+#include <vector>
+
 class QPainter;
 
 // The faces the printed pages name, mapped onto the fonts of this system: "MS 明朝" is IPAMincho (fixed pitch,
@@ -41,5 +45,66 @@ QRectF textInkMm(const QFont &font, const QString &text);
 
 // Draws text in font with its top-left corner at topLeft (the painter's device pixels), laid out at textDpi.
 void drawText(QPainter &painter, QPointF topLeft, const QFont &font, const QString &text);
+
+// Each face at each size is built once and kept with what has been measured of it: Qt builds a font engine through
+// fontconfig for every new face and size, which costs more than laying a line out. The faces kept are the sizes a
+// text is fitted at (tenths of a point from a page's size down to 6 pt) in the pages' two faces; past keptFaces, the
+// one used longest ago goes.
+inline constexpr int keptFaces = 256;
+// How many faces and sizes are kept now.
+int facesKept();
+
+struct SizedFace;
+
+// A text measured piece by piece: each character with the marks on it, measured on its own once per face and size and
+// kept. Only for a text whose pieces Qt lays out alone just as inside the text: every character of a script whose
+// letters neither join nor reorder, none a control or a format character, and each drawn by the face the page names
+// (not by a face Qt falls back on, which it chooses by the script around the character). piecesOf() gives the places
+// where such a text's pieces begin and end, and nothing for any other text.
+std::vector<qsizetype> piecesOf(const QFont &font, const QString &text);
+
+// text laid out in font from its pieces (piecesOf's places). The advance from one place to another is the sum of the
+// pieces' advances, exactly what textWidthMm measures of the text between them (advances are whole 64ths of a dot, so
+// their sums are exact in either order). The ink between them is the union of the pieces' ink, each where the pieces
+// before it end: that of textInkMm to within inkTolerance, as the same outlines are only moved by another sum.
+class PieceLayout {
+public:
+    PieceLayout(const QFont &font, const QString &text, const std::vector<qsizetype> &places);
+    ~PieceLayout();
+    PieceLayout(PieceLayout &&) noexcept;
+    PieceLayout &operator=(PieceLayout &&) noexcept;
+
+    // Whether a piece begins or ends at code unit k.
+    bool isPlace(qsizetype k) const { return piece_[std::size_t(k)] >= 0; }
+    // Between two places (isPlace): the advance in millimetres, and the ink as textInkMm would give it (null where
+    // no piece has any).
+    double widthMm(qsizetype from, qsizetype to) const;
+    QRectF inkMm(qsizetype from, qsizetype to) const;
+
+private:
+    // Where pieces put ink, in dots from the text's start on the baseline.
+    struct Extent {
+        bool any = false;
+        double left = 0, top = 0, right = 0, bottom = 0;
+        void add(const QRectF &ink, double x);
+    };
+    const QRectF &pieceInk(std::size_t i) const;
+    QRectF toMm(const Extent &ink, double from) const;
+
+    std::shared_ptr<SizedFace> face_;
+    QString text_;
+    std::vector<qsizetype> places_;
+    std::vector<int> piece_;     // per code unit and the end: the piece that begins there, -1 inside one
+    std::vector<double> starts_; // dots: where each piece begins, and where the last ends
+    mutable std::vector<std::optional<QRectF>> inks_; // dots, from each piece's own origin on the baseline
+    // The ink of the pieces before each place and of those from each place on, found once for the lines that begin
+    // or end the text, which are most of those a fitting tries.
+    mutable std::vector<Extent> heads_, tails_;
+};
+
+// How far PieceLayout's ink may lie from textInkMm's, in millimetres. Rounding moves it by far less; but the outline Qt
+// gives of a glyph is not the same all session long: as other texts are drawn, its ink moves sideways by a few 64ths of
+// a dot (about 0.002 mm seen), and a piece's ink is kept from the first time it was measured.
+inline constexpr double inkTolerance = 0.01;
 
 } // namespace hz

@@ -9,8 +9,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <limits>
+#include <map>
 #include <memory>
 #include <optional>
 #include <ranges>
@@ -136,17 +138,20 @@ Page::TextBox Page::roomBetweenRules(double left, double top, double right, doub
 
 namespace {
 
-// Where a line of a fitted text prints, and what of it.
+// A line of a fitted text: where it prints, and which characters of the text, from and up to.
 struct BoxLine {
     double x;
     double y;
-    QString text;
+    qsizetype from;
+    qsizetype to;
 };
 
-// A text set into its box: its size, and its lines.
+// A text set into its box: its size, and where it breaks (0: one line of the whole text), its lines placed when it is
+// printed; or the lines of a text cut to what fits.
 struct Setting {
     double size;
-    std::vector<BoxLine> lines;
+    qsizetype breakAt = 0;
+    std::optional<std::vector<BoxLine>> lines = std::nullopt;
 };
 
 // The classes of places a text may break into two lines, strongest first, and how much larger than the choice among
@@ -202,106 +207,136 @@ std::array<std::vector<qsizetype>, classCount> breakChoices(const std::vector<Br
     return out;
 }
 
-QString withoutTrailingBlanks(const QString &s) {
-    qsizetype end = s.size();
-    while (end > 0 && s.at(end - 1).isSpace())
-        --end;
-    return s.left(end);
+// setFittingWhole's switch.
+bool fittingWhole = false;
+
+// breakPlaces of the texts fitted last: a set of pages prints the company's name and address on each of them.
+std::vector<BreakPlace> keptBreakPlaces(const QString &s, TextKind kind) {
+    if (fittingWhole)
+        return breakPlaces(s, kind);
+    struct Kept {
+        QString text;
+        TextKind kind;
+        std::vector<BreakPlace> places;
+    };
+    constexpr std::size_t keptTexts = 32;
+    static std::deque<Kept> kept; // the latest first
+    const auto found =
+        std::find_if(kept.begin(), kept.end(), [&](const Kept &k) { return k.kind == kind && k.text == s; });
+    if (found != kept.end()) {
+        std::rotate(kept.begin(), found, found + 1);
+        return kept.front().places;
+    }
+    kept.push_front({s, kind, breakPlaces(s, kind)});
+    if (kept.size() > keptTexts)
+        kept.pop_back();
+    return kept.front().places;
 }
 
-// Measures texts in the page's face at any size, as the printer measures them, and where their ink falls.
+// Whether a setting fits: unsure where it turns on an ink known only to within inkTolerance.
+enum class Verdict { no, yes, unsure };
+
+Verdict allOf(Verdict a, Verdict b) {
+    if (a == Verdict::no || b == Verdict::no)
+        return Verdict::no;
+    return a == Verdict::unsure || b == Verdict::unsure ? Verdict::unsure : Verdict::yes;
+}
+
+// a ≤ b, where a is an ink's edge known to within inkTolerance.
+Verdict notPast(double a, double b) {
+    if (a <= b - inkTolerance)
+        return Verdict::yes;
+    return a > b + inkTolerance ? Verdict::no : Verdict::unsure;
+}
+
+// A text's width at a smaller size is its width at the page's size scaled by the sizes, give or take the pixel size
+// and the advances Qt rounds (well under 2 %): a setting whose widths so scaled exceed its room by more than this
+// share cannot fit, and the size's face need not be built to know it.
+constexpr double scalingSlack = 0.03;
+
+// Measures the pieces of one text in the page's face at any size, as the printer measures them, and where their ink
+// falls. Widths are the printer's own; a text Qt lays out piece by piece (piecesOf) is measured from its pieces,
+// which add up to the same widths, and a setting is judged by its pieces' ink; only where that ink leaves it unsure,
+// and for the setting printed, is the ink measured whole. Sizes whose widths, scaled from the page's size, cannot
+// fit are passed over unmeasured.
 class BoxMeasure {
 public:
-    BoxMeasure(Printer &printer, const QString &face, const Page::TextBox &box)
-        : printer_(printer), face_(face), box_(box) {}
+    BoxMeasure(Printer &printer, const QString &face, const QString &s, const Page::TextBox &box, double base)
+        : printer_(printer), face_(face), s_(s), box_(box), base_(base) {
+        printer_.setFontSize(base);
+        whole_ = printer_.textWidth(s);
+        const QFont font = printFont(face, base);
+        if (!fittingWhole)
+            places_ = piecesOf(font, s);
+        if (places_.empty())
+            return;
+        // Pieces only where they add up to what the printer measures.
+        PieceLayout layout(font, s, places_);
+        byPieces_ = layout.widthMm(0, s.size()) == whole_;
+        if (byPieces_)
+            sizes_.emplace(base, Sized{font, std::move(layout)});
+    }
 
-    double width(double points, const QString &s) {
+    // The width of the whole text at the page's size.
+    double whole() const { return whole_; }
+
+    double width(double points, qsizetype from, qsizetype to) {
+        if (const PieceLayout *layout = piecesBetween(points, from, to))
+            return layout->widthMm(from, to);
         printer_.setFontSize(points);
-        return printer_.textWidth(s);
-    }
-    QRectF ink(double points, const QString &s) const { return textInkMm(printFont(face_, points), s); }
-    double ascent(double points) const { return textAscentMm(printFont(face_, points)); }
-
-    // The blank half of an opening bracket that begins a line: a line of two set from it begins at its ink.
-    double leadingBlank(double points, const QString &line) {
-        if (line.isEmpty() || !QStringView(u"（「『【〔").contains(line.front()))
-            return 0;
-        return width(points, line.left(1)) / 2;
+        return printer_.textWidth(s_.mid(from, to - from));
     }
 
-    // The text at this size from (x, y) keeps its ink inside the box and its advance, a blank half of its opening
-    // bracket and blanks at its end aside, ends by the right side.
-    bool fits(double points, const BoxLine &l) {
-        if (l.x + leadingBlank(points, l.text) < box_.left - sameLength ||
-            l.x + width(points, withoutTrailingBlanks(l.text)) > box_.right + sameLength)
+    // One line of the whole text from x: whether it fits at this size, on the baseline it has at the page's size,
+    // moved up or down the least that keeps its ink inside the box's height.
+    bool oneLineFits(double points, double x, double y) {
+        if (byPieces_ &&
+            width(base_, 0, trimmed(0, s_.size())) * points / base_ * (1 - scalingSlack) > box_.right + sameLength - x)
             return false;
-        const QRectF r = ink(points, l.text).translated(l.x, l.y);
-        return r.isEmpty() || (r.left() >= box_.left - sameLength && r.right() <= box_.right + sameLength &&
-                               r.top() >= box_.top - sameLength && r.bottom() <= box_.bottom + sameLength);
+        if (const Verdict v = oneLineByPieces(points, x, 0, s_.size()); v != Verdict::unsure)
+            return v == Verdict::yes;
+        BoxLine l{x, y, 0, s_.size()};
+        return oneLine(points, l);
     }
 
-    // One line at this size from its start, on the baseline it has at the page's size base, moved up or down the
-    // least that keeps its ink inside the box's height (a layout's place may set a text on its row's rule); false
-    // where it does not fit even so.
-    bool oneLine(double points, double base, BoxLine &l) {
-        l.y += ascent(base) - ascent(points);
-        const QRectF r = ink(points, l.text).translated(l.x, l.y);
-        if (!r.isEmpty() && r.height() <= box_.bottom - box_.top) {
-            if (r.top() < box_.top)
-                l.y += box_.top - r.top();
-            else if (r.bottom() > box_.bottom)
-                l.y -= r.bottom() - box_.bottom;
-        }
-        return fits(points, l);
+    // The text from from to to on one line from (x, y), placed as oneLine places it, where it fits.
+    std::optional<BoxLine> oneLineIfFits(double points, double x, double y, qsizetype from, qsizetype to) {
+        if (oneLineByPieces(points, x, from, to) == Verdict::no)
+            return std::nullopt;
+        BoxLine l{x, y, from, to};
+        return oneLine(points, l) ? std::optional(l) : std::nullopt;
     }
 
-    // The most characters of s from its start whose advance fits room, never half of a surrogate pair.
-    qsizetype fullest(double points, const QString &s, double room) {
-        qsizetype lo = 0, hi = s.size();
-        while (lo < hi) {
-            const qsizetype mid = (lo + hi + 1) / 2;
-            if (width(points, s.left(mid)) <= room + sameLength)
-                lo = mid;
-            else
-                hi = mid - 1;
-        }
-        if (lo > 0 && lo < s.size() && s.at(lo - 1).isHighSurrogate())
-            --lo;
-        return lo;
+    // The text from from to to on two lines from x broken at k, placed as twoLines places them, where they fit.
+    std::optional<std::vector<BoxLine>> twoLinesIfFit(double points, double x, qsizetype from, qsizetype k,
+                                                      qsizetype to) {
+        if (twoLinesByPieces(points, x, from, k, to) == Verdict::no)
+            return std::nullopt;
+        auto [lines, fit] = twoLines(points, x, from, k, to);
+        return fit ? std::optional(std::move(lines)) : std::nullopt;
     }
 
-    // Two lines from x, one em apart, their ink together in the middle of the box's height, each that begins with
-    // an opening bracket set without its blank half; empty where they do not both fit.
-    std::vector<BoxLine> twoLines(double points, double x, const QString &first, const QString &second) {
-        const double pitch = points * mmPerPoint;
-        const QRectF both = ink(points, first).united(ink(points, second).translated(0, pitch));
-        const double top = (box_.top + box_.bottom - both.height()) / 2 - both.top();
-        std::vector<BoxLine> lines{{x - leadingBlank(points, first), top, first},
-                                   {x - leadingBlank(points, second), top + pitch, second}};
-        if (!fits(points, lines[0]) || !fits(points, lines[1]))
-            lines.clear();
-        return lines;
-    }
-
-    // s on two lines at this size, broken at the first of breaks where both fit; empty where none does.
-    std::vector<BoxLine> twoLines(double points, double x, const QString &s, const std::vector<qsizetype> &breaks) {
+    // The first of breaks at which the text fits on two lines from x at this size; 0 where none does.
+    qsizetype twoLinesBreak(double points, double x, const std::vector<qsizetype> &breaks) {
+        if (cannotFitTwoLines(points, x, breaks))
+            return 0;
         // The places where both lines are narrow enough, found by their widths alone: the first line's grows with
         // the place, the second's shrinks.
+        const qsizetype n = s_.size();
         const double room = box_.right - x;
-        qsizetype lo = 1, hi = s.size();
+        qsizetype lo = 1, hi = n;
         while (lo < hi) {
             const qsizetype mid = (lo + hi) / 2;
-            const QString second = s.mid(mid);
-            if (width(points, second) - leadingBlank(points, second) <= room + sameLength)
+            if (width(points, mid, n) - leadingBlank(points, mid, n) <= room + sameLength)
                 hi = mid;
             else
                 lo = mid + 1;
         }
         const qsizetype first = lo;
-        lo = 0, hi = s.size() - 1;
+        lo = 0, hi = n - 1;
         while (lo < hi) {
             const qsizetype mid = (lo + hi + 1) / 2;
-            if (width(points, withoutTrailingBlanks(s.left(mid))) <= room + sameLength)
+            if (width(points, 0, trimmed(0, mid)) <= room + sameLength)
                 lo = mid;
             else
                 hi = mid - 1;
@@ -310,20 +345,197 @@ public:
         for (qsizetype k : breaks) {
             if (k < first || k > last)
                 continue;
-            std::vector<BoxLine> lines = twoLines(points, x, s.left(k), s.mid(k));
-            if (!lines.empty())
-                return lines;
+            const Verdict v = twoLinesByPieces(points, x, 0, k, n);
+            if (v == Verdict::yes || (v == Verdict::unsure && twoLines(points, x, 0, k, n).second))
+                return k;
         }
-        return {};
+        return 0;
+    }
+
+    // The lines of a setting as they print: placed by the ink of each line measured whole.
+    std::vector<BoxLine> placed(const Setting &setting, double x, double y) {
+        if (setting.lines)
+            return *setting.lines;
+        if (setting.breakAt > 0)
+            return twoLines(setting.size, x, 0, setting.breakAt, s_.size()).first;
+        BoxLine l{x, y, 0, s_.size()};
+        oneLine(setting.size, l);
+        return {l};
+    }
+
+    // The most characters of the text from from whose advance fits room, never half of a surrogate pair.
+    qsizetype fullest(double points, qsizetype from, double room) {
+        qsizetype lo = 0, hi = s_.size() - from;
+        while (lo < hi) {
+            const qsizetype mid = (lo + hi + 1) / 2;
+            if (width(points, from, from + mid) <= room + sameLength)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        if (lo > 0 && from + lo < s_.size() && s_.at(from + lo - 1).isHighSurrogate())
+            --lo;
+        return lo;
+    }
+
+    // One line at this size from its start, on the baseline it has at the page's size, moved up or down the least
+    // that keeps its ink inside the box's height (a layout's place may set a text on its row's rule); false where it
+    // does not fit even so.
+    bool oneLine(double points, BoxLine &l) {
+        l.y += ascent(base_) - ascent(points);
+        const QRectF ink = inkOf(points, l.from, l.to);
+        const QRectF r = ink.translated(l.x, l.y);
+        if (!r.isEmpty() && r.height() <= box_.bottom - box_.top) {
+            if (r.top() < box_.top)
+                l.y += box_.top - r.top();
+            else if (r.bottom() > box_.bottom)
+                l.y -= r.bottom() - box_.bottom;
+        }
+        return fits(points, l, ink);
+    }
+
+    // The text from from to to on two lines from x broken at k, one em apart, their ink together in the middle of
+    // the box's height, each that begins with an opening bracket set without its blank half; and whether both fit.
+    std::pair<std::vector<BoxLine>, bool> twoLines(double points, double x, qsizetype from, qsizetype k, qsizetype to) {
+        const double pitch = points * mmPerPoint;
+        const QRectF firstInk = inkOf(points, from, k);
+        const QRectF secondInk = inkOf(points, k, to);
+        const QRectF both = firstInk.united(secondInk.translated(0, pitch));
+        const double top = (box_.top + box_.bottom - both.height()) / 2 - both.top();
+        std::vector<BoxLine> lines{{x - leadingBlank(points, from, k), top, from, k},
+                                   {x - leadingBlank(points, k, to), top + pitch, k, to}};
+        const bool fit = fits(points, lines[0], firstInk) && fits(points, lines[1], secondInk);
+        return {std::move(lines), fit};
     }
 
 private:
+    struct Sized {
+        QFont font;
+        std::optional<PieceLayout> layout;
+    };
+    Sized &at(double points) {
+        auto it = sizes_.find(points);
+        if (it == sizes_.end()) {
+            it = sizes_.emplace(points, Sized{printFont(face_, points), std::nullopt}).first;
+            if (byPieces_)
+                it->second.layout.emplace(it->second.font, s_, places_);
+        }
+        return it->second;
+    }
+    // The pieces at this size, where the text from from to to is measured by them.
+    const PieceLayout *piecesBetween(double points, qsizetype from, qsizetype to) {
+        if (!byPieces_)
+            return nullptr;
+        const PieceLayout &layout = *at(points).layout;
+        return layout.isPlace(from) && layout.isPlace(to) ? &layout : nullptr;
+    }
+
+    double ascent(double points) { return textAscentMm(at(points).font); }
+    QRectF inkOf(double points, qsizetype from, qsizetype to) {
+        return textInkMm(at(points).font, s_.mid(from, to - from));
+    }
+    qsizetype trimmed(qsizetype from, qsizetype to) const {
+        while (to > from && s_.at(to - 1).isSpace())
+            --to;
+        return to;
+    }
+
+    // The blank half of an opening bracket that begins a line: a line of two set from it begins at its ink.
+    double leadingBlank(double points, qsizetype from, qsizetype to) {
+        if (from >= to || !QStringView(u"（「『【〔").contains(s_.at(from)))
+            return 0;
+        return width(points, from, from + 1) / 2;
+    }
+
+    // The line at this size from (x, y) keeps its ink (ink, where it prints from its own corner) inside the box and
+    // its advance, a blank half of its opening bracket and blanks at its end aside, ends by the right side.
+    bool fits(double points, const BoxLine &l, const QRectF &ink) {
+        if (!advanceFits(points, l))
+            return false;
+        const QRectF r = ink.translated(l.x, l.y);
+        return r.isEmpty() || (r.left() >= box_.left - sameLength && r.right() <= box_.right + sameLength &&
+                               r.top() >= box_.top - sameLength && r.bottom() <= box_.bottom + sameLength);
+    }
+    bool advanceFits(double points, const BoxLine &l) {
+        return l.x + leadingBlank(points, l.from, l.to) >= box_.left - sameLength &&
+               l.x + width(points, l.from, trimmed(l.from, l.to)) <= box_.right + sameLength;
+    }
+
+    // What the pieces' ink says of lines whose advances fit: each line's ink inside the box across, and the lines'
+    // ink together no higher than the box, as oneLine and twoLines move it into the box's height where it is not.
+    Verdict inkByPieces(const std::vector<std::pair<BoxLine, QRectF>> &lines, double pitch) {
+        Verdict v = Verdict::yes;
+        QRectF both;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const auto &[l, ink] = lines[i];
+            if (ink.isNull())
+                continue;
+            if (ink.width() <= inkTolerance || ink.height() <= inkTolerance)
+                return Verdict::unsure;
+            v = allOf(v, allOf(notPast(box_.left - sameLength, l.x + ink.left()),
+                               notPast(l.x + ink.right(), box_.right + sameLength)));
+            both = both.united(ink.translated(0, pitch * double(i)));
+        }
+        if (both.isNull())
+            return v;
+        const double height = box_.bottom - box_.top;
+        if (both.height() <= height - inkTolerance)
+            return v;
+        return allOf(v, both.height() > height + 2 * sameLength + inkTolerance ? Verdict::no : Verdict::unsure);
+    }
+    Verdict oneLineByPieces(double points, double x, qsizetype from, qsizetype to) {
+        const PieceLayout *layout = piecesBetween(points, from, to);
+        if (!layout)
+            return Verdict::unsure;
+        const BoxLine l{x, 0, from, to};
+        if (!advanceFits(points, l))
+            return Verdict::no;
+        return inkByPieces({{l, layout->inkMm(from, to)}}, 0);
+    }
+    Verdict twoLinesByPieces(double points, double x, qsizetype from, qsizetype k, qsizetype to) {
+        const PieceLayout *layout = piecesBetween(points, from, to);
+        if (!layout || !layout->isPlace(k))
+            return Verdict::unsure;
+        const BoxLine first{x - leadingBlank(points, from, k), 0, from, k};
+        const BoxLine second{x - leadingBlank(points, k, to), 0, k, to};
+        if (!advanceFits(points, first) || !advanceFits(points, second))
+            return Verdict::no;
+        return inkByPieces({{first, layout->inkMm(from, k)}, {second, layout->inkMm(k, to)}}, points * mmPerPoint);
+    }
+
+    // No break of breaks lets both lines' advances fit at this size, by their widths at the page's size scaled.
+    bool cannotFitTwoLines(double points, double x, const std::vector<qsizetype> &breaks) {
+        if (!byPieces_)
+            return false;
+        const qsizetype n = s_.size();
+        if (need_.empty())
+            need_.assign(std::size_t(n) + 1, -1);
+        double least = std::numeric_limits<double>::infinity();
+        for (const qsizetype k : breaks) {
+            double &need = need_[std::size_t(k)];
+            if (need < 0)
+                need = std::max(width(base_, 0, trimmed(0, k)) - leadingBlank(base_, 0, k),
+                                width(base_, k, trimmed(k, n)) - leadingBlank(base_, k, n));
+            least = std::min(least, need);
+        }
+        return least * points / base_ * (1 - scalingSlack) > box_.right + sameLength - x;
+    }
+
     Printer &printer_;
     const QString &face_;
+    const QString &s_;
     const Page::TextBox &box_;
+    const double base_;
+    std::vector<qsizetype> places_;
+    double whole_ = 0;
+    bool byPieces_ = false;
+    std::map<double, Sized> sizes_;
+    std::vector<double> need_; // at the page's size, by break: the wider line's advance from its start, or -1
 };
 
 } // namespace
+
+void setFittingWhole(bool whole) { fittingWhole = whole; }
 
 void Page::textInBox(double x, double y, const QString &s, const TextBox &box, TextKind kind) {
     fitInBox(x, y, s, box, true, kind);
@@ -347,10 +559,10 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
         guidePlaces->back().text = s;
         guidePlaces->back().box = TextBox{box.left + shiftX, box.top + shiftY, box.right + shiftX, box.bottom + shiftY};
     }
-    BoxMeasure measure(printer_, fontName_, box);
+    BoxMeasure measure(printer_, fontName_, s, box, base);
     const double startX = std::max(x, box.left);
     const double room = box.right - startX;
-    const double whole = measure.width(base, s);
+    const double whole = measure.whole();
     const std::vector<double> sizes = sizesToTry(base, whole > 0 ? (twoLines ? 2 : 1) * room / whole : 1);
     const auto tried = [&](double most, double least) {
         return std::views::filter(
@@ -360,8 +572,8 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
     // The largest size from most down to least at which the text fits on one line.
     const auto oneLine = [&](double most, double least) -> std::optional<Setting> {
         for (double points : tried(most, least))
-            if (BoxLine l{startX, y, s}; measure.oneLine(points, base, l))
-                return Setting{points, {l}};
+            if (measure.oneLineFits(points, startX, y))
+                return Setting{points};
         return std::nullopt;
     };
     // The largest size from most down to least at which it fits on two lines broken at one of breaks, the first of
@@ -370,8 +582,8 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
                               double least) -> std::optional<Setting> {
         if (!breaks.empty())
             for (double points : tried(most, least))
-                if (std::vector<BoxLine> lines = measure.twoLines(points, startX, s, breaks); !lines.empty())
-                    return Setting{points, std::move(lines)};
+                if (const qsizetype k = measure.twoLinesBreak(points, startX, breaks); k > 0)
+                    return Setting{points, k};
         return std::nullopt;
     };
     // The best break of one class: at the largest size, then a place nearer the middle where that costs the text no
@@ -381,7 +593,7 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
         std::optional<Setting> best = brokenAt(breaks, base, least);
         if (!best)
             return best;
-        const auto used = std::find(breaks.begin(), breaks.end(), best->lines[0].text.size());
+        const auto used = std::find(breaks.begin(), breaks.end(), best->breakAt);
         const std::vector<qsizetype> nearer(breaks.begin(), used);
         if (std::optional<Setting> closer =
                 brokenAt(nearer, best->size, std::max(best->size * (1 - nearMiddleAllowance), least)))
@@ -390,9 +602,10 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
     };
 
     const auto print = [&](const Setting &setting) {
+        const std::vector<BoxLine> lines = measure.placed(setting, startX, y);
         printer_.setFontSize(setting.size);
-        for (const BoxLine &l : setting.lines)
-            text(l.x, l.y, l.text);
+        for (const BoxLine &l : lines)
+            text(l.x, l.y, s.mid(l.from, l.to - l.from));
         printer_.setFontSize(base);
     };
 
@@ -401,25 +614,25 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
     // to …ビル, not to …ビル１, the first floor; 「…三丁目」/「２８番地５…」, not 「…三丁目２８番」/「地５…」. Ending a
     // line a few characters early loses nothing a reader could use, as the text is cut anyway.
     const auto cutToFit = [&](const std::vector<BreakPlace> &places) {
-        Setting cut{std::min(base, smallestTenths / 10.0), {}};
+        Setting cut{std::min(base, smallestTenths / 10.0)};
         // Blanks that end a line take no room on it: a break at them falls after them.
         const auto pastBlanks = [&](qsizetype k) {
             while (k > 0 && k < s.size() && s.at(k).isSpace())
                 ++k;
             return k;
         };
-        const qsizetype edge = pastBlanks(measure.fullest(cut.size, s, room));
+        const qsizetype edge = pastBlanks(measure.fullest(cut.size, 0, room));
         const qsizetype firstEnd = twoLines ? readersEnd(places, 0, edge) : edge;
-        const QString first = s.left(firstEnd);
-        const qsizetype secondEdge = pastBlanks(firstEnd + measure.fullest(cut.size, s.mid(firstEnd), room));
-        const QString second = s.mid(firstEnd, readersEnd(places, firstEnd, secondEdge) - firstEnd);
-        if (twoLines && !first.isEmpty() && !second.isEmpty())
-            cut.lines = measure.twoLines(cut.size, startX, first, second);
-        if (cut.lines.empty() && edge > 0) {
-            cut.lines = {{startX, y, s.left(readersEnd(places, 0, edge))}};
-            if (!measure.oneLine(cut.size, base, cut.lines[0]))
-                cut.lines.clear();
-        }
+        const qsizetype secondEdge = pastBlanks(firstEnd + measure.fullest(cut.size, firstEnd, room));
+        const qsizetype secondEnd = readersEnd(places, firstEnd, secondEdge);
+        if (twoLines && firstEnd > 0 && secondEnd > firstEnd)
+            cut.lines = measure.twoLinesIfFit(cut.size, startX, 0, firstEnd, secondEnd);
+        if (!cut.lines && edge > 0)
+            if (const std::optional<BoxLine> line =
+                    measure.oneLineIfFits(cut.size, startX, y, 0, readersEnd(places, 0, edge)))
+                cut.lines = {{*line}};
+        if (!cut.lines)
+            cut.lines.emplace();
         return cut;
     };
     // One line where it fits at the page's size; else the strongest class of break that prints the text as large as
@@ -431,11 +644,11 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
         print(*chosen);
         return;
     }
-    const std::vector<BreakPlace> places = breakPlaces(s, kind);
+    const std::vector<BreakPlace> places = keptBreakPlaces(s, kind);
     if (twoLines && s.size() > 1) {
         const std::optional<Setting> single = std::move(chosen);
         chosen.reset();
-        const auto choices = breakChoices(places, s, [&](qsizetype k) { return measure.width(base, s.left(k)); });
+        const auto choices = breakChoices(places, s, [&](qsizetype k) { return measure.width(base, 0, k); });
         for (std::size_t c = 0; c < classCount; ++c) {
             const BreakClass &cls = breakClasses[c];
             const double least = chosen ? chosen->size * cls.gain : std::isinf(cls.gain) && single ? cls.gain : 0;
@@ -452,8 +665,8 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
     if (!chosen) {
         Setting cut = cutToFit(places);
         qsizetype printed = 0;
-        for (const BoxLine &l : cut.lines)
-            printed += l.text.size();
+        for (const BoxLine &l : *cut.lines)
+            printed += l.to - l.from;
         if (printed < s.size())
             keepShortened(s);
         chosen = std::move(cut);

@@ -57,6 +57,11 @@ constexpr int grid = 2;  // grid and inner lines
 // The smallest size a page fits a text or figure down to, in points.
 inline constexpr double smallestPoints = 6;
 
+// With whole set, every text is fitted as the printer measures it whole at each size tried, not from its pieces
+// (fonts.h), and no size is passed over for its widths scaled from the page's size: slower, and the same settings.
+// For the tests, which compare the two.
+void setFittingWhole(bool whole);
+
 // How far a text printed over the program's own drawing of a form keeps its ink from the rules of its box: a gap a
 // reader sees beyond half the drawing's rule, which is 2 dots wide at 300 dpi, and the half dot by which the sheet's
 // pixels may set the rule nearer.

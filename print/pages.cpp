@@ -38,9 +38,9 @@ constexpr PageSpec specs[] = {
 
 std::span<const PageSpec> pageSpecs() { return specs; }
 
-const PageSpec *pageSpec(const QString &caption) {
+const PageSpec *pageSpec(QStringView caption) {
     for (const PageSpec &s : specs)
-        if (QString::fromUtf16(s.caption) == caption)
+        if (QStringView(s.caption) == caption)
             return &s;
     return nullptr;
 }

@@ -50,7 +50,7 @@ struct PageSpec {
 // The pages in the print window's order; the hidden enterprise-tax boxes are not a page of their own.
 std::span<const PageSpec> pageSpecs();
 // The page of this caption; nullptr when there is none.
-const PageSpec *pageSpec(const QString &caption);
+const PageSpec *pageSpec(QStringView caption);
 // The page's name for this print data: its button's caption, its print job's title and its name in the "印刷" box.
 QString pageName(const PageSpec &entry, const PrintData &data);
 // The page printed over Picture<n>.

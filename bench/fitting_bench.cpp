@@ -1,0 +1,147 @@
+// Fits the long texts that cost the most into their rooms, one case a run, for counting instructions with callgrind:
+//
+//     valgrind --tool=callgrind --collect-atstart=no --callgrind-out-file=fit.out hojinzei_fitting name
+//
+// Each phase of a case is counted apart, in a dump of its own named after it ("desc: Trigger: Client Request:"):
+// "first" is the first fitting in the process, with every font and table it builds, "later" the same fitting again
+// (three times in a room of its own, once on a page). A case on a page prints the page once without the text first
+// ("page"), which the others count too. The lines the fitting set go to the standard output.
+
+#include "print/page.h"
+#include "print/page_images.h"
+#include "print/pages.h"
+#include "print/recording_printer.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_TOGGLE_COLLECT
+#define CALLGRIND_DUMP_STATS_AT(name)
+#endif
+
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace hz {
+namespace {
+
+const QString longName = QStringLiteral("株式会社グローバルコンサルティングパートナーズジャパン");
+// An address that does not fit the room even on two lines at 6 pt.
+const QString longAddress =
+    QStringLiteral("東京都千代田区神田小川町三丁目２８番地５ 神田小川町第２ビル本館１０階みなとみらい総合事務所"
+                   "東京都千代田区神田小川町三丁目")
+        .left(60);
+
+// Half-width katakana of no word the program knows, as a filer types a company's reading in its name's place.
+QString halfWidthKatakana(int length) {
+    QString s = QStringLiteral("ｶﾌﾞｼｷｶﾞｲｼｬ");
+    while (s.size() < length)
+        s += QStringLiteral("ﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞﾋｶﾞｼﾆﾎﾝﾌﾄﾞｳｻﾝﾎｯｶｲﾄﾞｳｷﾀﾐﾅﾐﾆｼﾋｶﾞｼ");
+    return s.left(length);
+}
+
+QString latinLetters(int length) {
+    QString s;
+    while (s.size() < length)
+        s += QStringLiteral("Minatomiraisogoshojihigashinihonfudosan");
+    return s.left(length);
+}
+
+// One phase, counted on its own: the instructions between its start and end go to a dump named after it.
+void phase(const char *name, const std::function<void()> &work) {
+    CALLGRIND_TOGGLE_COLLECT;
+    work();
+    CALLGRIND_TOGGLE_COLLECT;
+    CALLGRIND_DUMP_STATS_AT(name);
+}
+
+void printLines(const PrintJobLog &log) {
+    QTextStream out(stdout);
+    for (const PrintOp &op : log.texts())
+        if (!op.text.isEmpty())
+            out << op.size << " pt at " << op.x << ", " << op.y << ": " << op.text << '\n';
+}
+
+// text in a room of 50 × 8 mm at 11 pt, as a page's header or a row prints a company's name.
+void inRoom(const QString &text, int later) {
+    const auto fit = [&](PrintJobLog &log) {
+        RecordingPrinter printer(log);
+        PrintData data;
+        PageState state;
+        Page page(printer, data, state);
+        page.font(fontname::mincho, 11);
+        page.textInBox(20, 20, text, {20, 20, 70, 28});
+    };
+    PrintJobLog shown;
+    phase("first", [&] { fit(shown); });
+    phase("later", [&] {
+        for (int k = 0; k < later; ++k) {
+            PrintJobLog log;
+            fit(log);
+        }
+    });
+    printLines(shown);
+}
+
+// 第六号様式 (the prefectural return) over its guide sheet with name as the company's name and nothing else.
+void inPrefecturalName(const QString &name, int later) {
+    const PageSpec &entry = *pageSpecForPicture(2);
+    const QImage sheet = pageImage(2);
+    const auto draw = [&](const QString &text, PrintJobLog &log) {
+        RecordingPrinter printer(log);
+        PrintData data;
+        data.companyTexts[2] = text;
+        PageState state;
+        Page page(printer, data, state);
+        page.paintPicture(sheet, entry.pictureWidth, entry.pictureHeight);
+        entry.draw(page);
+    };
+    PrintJobLog empty, shown;
+    phase("page", [&] { draw(QString(), empty); });
+    phase("first", [&] { draw(name, shown); });
+    phase("later", [&] {
+        for (int k = 0; k < later; ++k) {
+            PrintJobLog log;
+            draw(name, log);
+        }
+    });
+    // The lines of the name: the page prints nothing else that long.
+    PrintJobLog named;
+    for (const PrintOp &op : shown.texts())
+        if (op.text.size() > 3 && name.contains(op.text))
+            named.ops.push_back(op);
+    printLines(named);
+}
+
+} // namespace
+} // namespace hz
+
+int main(int argc, char **argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A drive of its own: no scan of a form the user placed replaces the guide sheet.
+    QTemporaryDir drive;
+    qputenv("HOJINZEI_DRIVE_C", drive.path().toUtf8());
+    QGuiApplication app(argc, argv);
+    using namespace hz;
+    const std::map<std::string, std::function<void()>> cases = {
+        {"name", [] { inRoom(longName, 3); }},
+        {"address", [] { inRoom(longAddress, 3); }},
+        {"halfwidth150", [] { inPrefecturalName(halfWidthKatakana(150), 1); }},
+        {"halfwidth1000", [] { inPrefecturalName(halfWidthKatakana(1000), 1); }},
+        {"latin150", [] { inPrefecturalName(latinLetters(150), 1); }},
+        {"latin1000", [] { inPrefecturalName(latinLetters(1000), 1); }},
+    };
+    const auto found = argc == 2 ? cases.find(argv[1]) : cases.end();
+    if (found == cases.end()) {
+        std::fputs("usage: hojinzei_fitting name|address|halfwidth150|halfwidth1000|latin150|latin1000\n", stderr);
+        return 2;
+    }
+    found->second();
+    return 0;
+}

@@ -1,0 +1,207 @@
+// A text fitted into its room is measured from its pieces (each character with its marks, measured once per face and
+// size), and sizes whose scaled widths cannot fit are passed over: it must print exactly as when every setting is
+// measured whole, as the printer measures it. The faces and sizes kept for it stay bounded.
+
+#include "print/fonts.h"
+#include "print/page.h"
+#include "print/recording_printer.h"
+#include "tests/print/long_text_company.h"
+#include "tests/support/fixture.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace hz::test {
+namespace {
+
+class FittingByPieces : public HzTest {
+protected:
+    void TearDown() override {
+        setFittingWhole(false);
+        HzTest::TearDown();
+    }
+};
+
+// Texts of every kind a filer types, and those that trip a measure by pieces: half-width katakana and its voiced
+// marks, Latin letters a face might join (fi, ff), an opening bracket, blanks inside and at the end, a decomposed
+// voiced mark, characters the brush face lacks.
+const QStringList measuredTexts = {
+    longCompanyName20,
+    longAddresses[3],
+    QStringLiteral("株式会社グローバルコンサルティングパートナーズジャパン"),
+    QStringLiteral("ｶﾌﾞｼｷｶﾞｲｼｬﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞﾊﾟｰﾄﾅｰｽﾞ"),
+    QStringLiteral("Office fifty-five, Staff Affairs -> 3F (North)"),
+    QStringLiteral("（株）みなとシステムズ　第２営業所 "),
+    QStringLiteral("減価償却超過額（建物附属設備）「注記」"),
+    QStringLiteral("愛知県名古屋市中区栄三丁目１８番１号 ナディアパーク１２Ｆ"),
+    QStringLiteral("カ\u3099ンダ\u309A商店"),
+    QStringLiteral("渡邊翔太・髙橋﨑子（代表取締役）"),
+    QStringLiteral("052-123-4567 ＦＡＸ０５２－１２３－４５６８"),
+};
+
+// Each text either is measured whole (no pieces) or measures by its pieces exactly as the printer measures each of its
+// stretches: the same width to the last bit, the ink within inkTolerance.
+TEST_F(FittingByPieces, ATextMeasuresByItsPiecesAsThePrinterMeasuresItWhole) {
+    int byPieces = 0;
+    for (const QString &face : {fontname::mincho, fontname::brush})
+        for (const double points : {6.0, 7.3, 8.0, 9.9, 11.0, 12.0})
+            for (const QString &text : measuredTexts) {
+                SCOPED_TRACE(face.toStdString() + " " + std::to_string(points) + " pt: " + text.toStdString());
+                const QFont font = printFont(face, points);
+                const std::vector<qsizetype> places = piecesOf(font, text);
+                if (places.empty())
+                    continue;
+                ++byPieces;
+                ASSERT_EQ(places.front(), 0);
+                ASSERT_EQ(places.back(), text.size());
+                const PieceLayout layout(font, text, places);
+                for (std::size_t a = 0; a < places.size(); ++a)
+                    for (std::size_t b = a + 1; b < places.size(); ++b) {
+                        const qsizetype from = places[a], to = places[b];
+                        const QString piece = text.mid(from, to - from);
+                        ASSERT_EQ(layout.widthMm(from, to), textWidthMm(font, piece)) << piece.toStdString();
+                        // The ink of the stretches that begin or end the text, and of a few inside it.
+                        if (from != 0 && to != text.size() && (b - a) % 5 != 1)
+                            continue;
+                        const QRectF ink = layout.inkMm(from, to), whole = textInkMm(font, piece);
+                        ASSERT_EQ(ink.isNull(), whole.isNull()) << piece.toStdString();
+                        EXPECT_NEAR(ink.left(), whole.left(), inkTolerance / 2) << piece.toStdString();
+                        EXPECT_NEAR(ink.right(), whole.right(), inkTolerance / 2) << piece.toStdString();
+                        EXPECT_NEAR(ink.top(), whole.top(), inkTolerance / 2) << piece.toStdString();
+                        EXPECT_NEAR(ink.bottom(), whole.bottom(), inkTolerance / 2) << piece.toStdString();
+                    }
+            }
+    // Every one of them, in either face: the measure by pieces is the usual one.
+    EXPECT_EQ(byPieces, 2 * 6 * int(measuredTexts.size()));
+}
+
+// Texts whose characters Qt lays out with their neighbours, or in a face it picks by the script around them, have no
+// pieces: a tab (its width depends on where it stands), joined Arabic letters, Devanagari, Hangul, a joiner, an emoji,
+// a character of code page 932's user-defined area, and its ∑ in IPAMincho, which has not these (the brush face has ∑).
+TEST_F(FittingByPieces, TextsLaidOutWithTheirNeighboursHaveNoPieces) {
+    for (const char16_t *text : {u"東京\t本社", u"شركة سلام", u"नमस्ते कंपनी", u"한국상사", u"株式会社\u200Dみなと",
+                                 u"株式会社😀商事", u"葛\U000E0100飾区", u"髙\uE000橋"})
+        for (const QString &face : {fontname::mincho, fontname::brush})
+            EXPECT_TRUE(piecesOf(printFont(face, 11), QString::fromUtf16(text)).empty())
+                << QString::fromUtf16(text).toStdString();
+    EXPECT_TRUE(piecesOf(printFont(fontname::mincho, 11), QStringLiteral("合計∑")).empty());
+}
+
+// The sizes passed over unmeasured are those whose widths, scaled from the page's size, exceed the room by more than
+// a few hundredths: a width at a smaller size is never more than a fiftieth under its scaled width.
+TEST_F(FittingByPieces, AWidthAtASmallerSizeIsItsScaledWidthToAFiftieth) {
+    for (const QString &face : {fontname::mincho, fontname::brush})
+        for (const double base : {8.0, 9.0, 11.0, 12.0})
+            for (const QString &text : measuredTexts) {
+                const double atBase = textWidthMm(printFont(face, base), text);
+                for (int tenths = 60; tenths < base * 10; ++tenths) {
+                    const double points = tenths / 10.0;
+                    const double scaled = atBase * points / base;
+                    EXPECT_GT(textWidthMm(printFont(face, points), text), scaled * 0.98)
+                        << face.toStdString() << " " << points << " pt of " << base << ": " << text.toStdString();
+                }
+            }
+}
+
+// One fitting of a text: in a face at a size, into a room on two lines (textInBox) or one (textInCell).
+struct Fitting {
+    const char *what;
+    QString face;
+    double points;
+    Page::TextBox room;
+    bool twoLines = true;
+    TextKind kind = TextKind::name;
+};
+
+std::vector<PrintOp> fitted(const Fitting &f, const QString &text) {
+    PrintJobLog log;
+    RecordingPrinter printer(log);
+    PrintData data;
+    PageState state;
+    Page page(printer, data, state);
+    page.font(f.face, f.points);
+    if (f.twoLines)
+        page.textInBox(f.room.left, f.room.top, text, f.room, f.kind);
+    else
+        page.textInCell(f.room.left, f.room.top, text, f.room.right, f.kind);
+    return log.texts();
+}
+
+QString repeatedTo(const QString &pool, int length) {
+    QString s;
+    while (s.size() < length)
+        s += pool;
+    return s.left(length);
+}
+
+// The names and addresses of the tests' companies, and texts that fit nowhere, in rooms of the pages' sizes: every
+// line prints with the same text, at the same size and place, to the last bit, as when each setting is measured
+// whole. Each text also goes through as a row's prose after going through as a name: the kept places of a text are
+// those of its kind.
+TEST_F(FittingByPieces, EveryTextPrintsAsWhenEachSettingIsMeasuredWhole) {
+    QStringList texts = longAddresses;
+    texts << longCompanyName20 << QStringLiteral("有限会社西日本ホールディングス")
+          << QStringLiteral("一般社団法人東日本不動産研究会") << QStringLiteral("長谷川多恵子法律会計")
+          << QStringLiteral("株式会社グローバルコンサルティングパートナーズジャパン")
+          << QStringLiteral("株式会社ヤマダデンキコンサルティングサービス")
+          << QStringLiteral("東京都世田谷区三軒茶屋二丁目１１番２３号 サンタワーズＢ棟８０２号室")
+          << QStringLiteral(
+                 "東京都千代田区神田小川町三丁目２８番地５ 神田小川町第２ビル本館１０階みなとみらい総合事務所")
+          << QStringLiteral("役員給与の損金不算入額（使用人兼務役員分）")
+          << QStringLiteral("社会福祉法人やすらぎの里みなとみらい") << QStringLiteral("（株）みなとシステムズ")
+          << QStringLiteral("東京都 千代田区　丸の内 ")
+          << QStringLiteral("Minatomirai Sogo Shoji Higashi-Nihon Fudosan") << QStringLiteral("カ\u3099ンダ\u309A商店")
+          << QStringLiteral("東京\t本社") << QStringLiteral("渡邊翔太")
+          << QStringLiteral("ｶﾌﾞｼｷｶﾞｲｼｬﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞ")
+          // No reader's break: half-width katakana and letters of no known word.
+          << repeatedTo(QStringLiteral("ﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞﾋｶﾞｼﾆﾎﾝﾌﾄﾞｳｻﾝ"), 48)
+          << repeatedTo(QStringLiteral("Minatomiraisogoshojihigashinihon"), 44) << QString(u'東').repeated(120);
+    const Fitting rooms[] = {
+        {"header", fontname::mincho, 11, {142, 15, 191.6, 23.8}},
+        {"50 x 8", fontname::mincho, 11, {20, 20, 70, 28}},
+        {"narrow", fontname::mincho, 9, {78, 40, 100, 47}},
+        {"low", fontname::mincho, 8, {27, 45, 127, 48.6}},
+        {"low and narrow", fontname::mincho, 8, {27, 45, 60, 48.6}},
+        {"brush", fontname::brush, 11, {27, 53, 120, 58.5}},
+        {"one line", fontname::mincho, 9, {30, 100, 95, 0}, false},
+        // 社会福祉法人やすらぎの里みなとみらい breaks as prose where it does not as a name.
+        {"prose", fontname::mincho, 9, {25, 150, 50, 155.6}, true, TextKind::prose},
+    };
+    for (const Fitting &room : rooms)
+        for (const QString &text : texts) {
+            SCOPED_TRACE(std::string(room.what) + ": " + text.toStdString());
+            setFittingWhole(false);
+            const std::vector<PrintOp> byPieces = fitted(room, text);
+            setFittingWhole(true);
+            const std::vector<PrintOp> whole = fitted(room, text);
+            setFittingWhole(false);
+            ASSERT_EQ(byPieces.size(), whole.size());
+            for (std::size_t i = 0; i < whole.size(); ++i) {
+                EXPECT_EQ(byPieces[i].text.toStdString(), whole[i].text.toStdString());
+                EXPECT_EQ(byPieces[i].size, whole[i].size) << whole[i].text.toStdString();
+                EXPECT_EQ(byPieces[i].x, whole[i].x) << whole[i].text.toStdString();
+                EXPECT_EQ(byPieces[i].y, whole[i].y) << whole[i].text.toStdString();
+            }
+        }
+}
+
+// However many sizes are measured, no more than keptFaces faces and sizes are kept; one measured again after it went
+// measures as before, and a text laid out from a size that went since still measures as the printer does.
+TEST_F(FittingByPieces, TheFacesAndSizesKeptAreBounded) {
+    const QString text = longAddresses[3];
+    const QFont first = printFont(fontname::mincho, 10.05);
+    const double width = textWidthMm(first, text);
+    const PieceLayout layout(first, text, piecesOf(first, text));
+    for (int k = 0; k < keptFaces + 40; ++k)
+        textWidthMm(printFont(k % 2 ? fontname::brush : fontname::mincho, 6.01 + k * 0.01), text);
+    EXPECT_LE(facesKept(), keptFaces);
+    EXPECT_EQ(textWidthMm(first, text), width);
+    EXPECT_EQ(layout.widthMm(0, text.size()), width);
+    const QRectF ink = layout.inkMm(0, text.size()), whole = textInkMm(first, text);
+    EXPECT_NEAR(ink.left(), whole.left(), inkTolerance / 2);
+    EXPECT_NEAR(ink.bottom(), whole.bottom(), inkTolerance / 2);
+}
+
+} // namespace
+} // namespace hz::test
