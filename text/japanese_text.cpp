@@ -222,10 +222,9 @@ void keepEndingsWithTheirWords(const QString &s, std::vector<BreakPlace> &places
 // The particles after which a run of kana in prose may break (等が|あった, 印刷して|ください); elsewhere in the run it
 // would break an ending (見つかりま|せん, 読み取れない|ため reads on).
 bool isParticle(QStringView w) {
-    static const QStringView particles[] = {u"が",   u"を",   u"に",   u"は",   u"で",   u"と",   u"へ",
-                                            u"も",   u"や",   u"の",   u"から", u"まで", u"より", u"ので",
-                                            u"には", u"では", u"とは", u"て",   u"って", u"ても", u"でも",
-                                            u"には", u"へは", u"から", u"けど", u"ば"};
+    static const QStringView particles[] = {u"が",   u"を", u"に",   u"は",   u"で",   u"と",   u"へ",   u"も",
+                                            u"や",   u"の", u"から", u"まで", u"より", u"ので", u"には", u"では",
+                                            u"とは", u"て", u"って", u"ても", u"でも", u"へは", u"けど", u"ば"};
     for (const QStringView p : particles)
         if (w == p)
             return true;
