@@ -34,19 +34,22 @@ const QString minchoFamily = QStringLiteral("IPAMincho");
 
 bool isBrush(const QFont &font) { return font.families().value(0) == brushFamily; }
 
+// The face itself, without the faces Qt falls back on, at a size where its outlines can be asked for.
+QRawFont faceAlone(const QString &family) {
+    QFont font;
+    font.setFamilies({family});
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
+    font.setPixelSize(64);
+    return QRawFont::fromFont(font);
+}
+
 // The brush face lists most signs, the full-width letters and digits and thousands of kanji as glyphs without an
 // outline. Qt takes such a glyph as present and draws a blank, so each character is asked of the face itself.
 bool brushHasOutline(char32_t c) {
     static QHash<char32_t, bool> known;
     if (const auto it = known.constFind(c); it != known.cend())
         return *it;
-    static const QRawFont raw = [] {
-        QFont font;
-        font.setFamilies({brushFamily});
-        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
-        font.setPixelSize(64);
-        return QRawFont::fromFont(font);
-    }();
+    static const QRawFont raw = faceAlone(brushFamily);
     const QString s = QString::fromUcs4(&c, 1);
     const QList<quint32> glyphs = raw.glyphIndexesForString(s);
     const bool has = raw.isValid() && raw.familyName() == brushFamily && glyphs.size() == 1 && glyphs.front() != 0 &&
@@ -83,13 +86,7 @@ bool minchoHas(char32_t c) {
     static QHash<char32_t, bool> known;
     if (const auto it = known.constFind(c); it != known.cend())
         return *it;
-    static const QRawFont raw = [] {
-        QFont font;
-        font.setFamilies({minchoFamily});
-        font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferOutline | QFont::NoFontMerging));
-        font.setPixelSize(64);
-        return QRawFont::fromFont(font);
-    }();
+    static const QRawFont raw = faceAlone(minchoFamily);
     const bool has = raw.isValid() && raw.familyName() == minchoFamily && raw.supportsCharacter(c);
     known.insert(c, has);
     return has;
