@@ -26,6 +26,7 @@
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <string>
 
 namespace hz {
 namespace {
@@ -43,6 +44,13 @@ QString halfWidthKatakana(int length) {
     while (s.size() < length)
         s += QStringLiteral("ﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞﾋｶﾞｼﾆﾎﾝﾌﾄﾞｳｻﾝﾎｯｶｲﾄﾞｳｷﾀﾐﾅﾐﾆｼﾋｶﾞｼ");
     return s.left(length);
+}
+
+// The same with a tab in its middle, as text pasted from a table brings: Qt lays a tab out by where it stands on its
+// line, so no character of such a text is measured on its own.
+QString withTab(QString s) {
+    s.insert(s.size() / 2, QLatin1Char('\t'));
+    return s;
 }
 
 QString latinLetters(int length) {
@@ -134,12 +142,21 @@ int main(int argc, char **argv) {
         {"address", [] { inRoom(longAddress, 3); }},
         {"halfwidth150", [] { inPrefecturalName(halfWidthKatakana(150), 1); }},
         {"halfwidth1000", [] { inPrefecturalName(halfWidthKatakana(1000), 1); }},
+        {"tab150", [] { inPrefecturalName(withTab(halfWidthKatakana(149)), 1); }},
+        {"tab1000", [] { inPrefecturalName(withTab(halfWidthKatakana(999)), 1); }},
         {"latin150", [] { inPrefecturalName(latinLetters(150), 1); }},
         {"latin1000", [] { inPrefecturalName(latinLetters(1000), 1); }},
     };
+    // Any other text, as the company's name on the prefectural return: "text" and the text.
+    if (argc == 3 && std::string(argv[1]) == "text") {
+        inPrefecturalName(QString::fromUtf8(argv[2]), 1);
+        return 0;
+    }
     const auto found = argc == 2 ? cases.find(argv[1]) : cases.end();
     if (found == cases.end()) {
-        std::fputs("usage: hojinzei_fitting name|address|halfwidth150|halfwidth1000|latin150|latin1000\n", stderr);
+        std::fputs("usage: hojinzei_fitting name|address|halfwidth150|halfwidth1000|tab150|tab1000|latin150|latin1000\n"
+                   "       hojinzei_fitting text TEXT\n",
+                   stderr);
         return 2;
     }
     found->second();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <vector>
@@ -231,6 +232,85 @@ bool laidOutAlone(char32_t c, bool brush) {
     return (brush && brushHasOutline(c)) || minchoHas(c);
 }
 
+// Scripts whose letters Qt lays out one cluster (a character with its marks) at a time, whatever stands around them.
+// Letters of any other script may join or reorder across clusters (Arabic, Devanagari, Thai...).
+bool clustersApart(QChar::Script script) {
+    switch (script) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Every character of text is laid out alone as among the others.
+bool allLaidOutAlone(QStringView text, bool brush) {
+    for (const char32_t c : text.toUcs4())
+        if (!laidOutAlone(c, brush))
+            return false;
+    return true;
+}
+
+// Where the clusters of a text begin and end, for a text with a character Qt does not lay out alone: each grapheme
+// cluster (a character with its marks, an emoji with its joiners) on its own, and a run of letters of a script that
+// joins or reorders, with the blanks and signs between them, as one. Such a text is measured and drawn cluster by
+// cluster, each laid out alone where the one before it ends: a tab then always takes one tab's width, a character
+// neither face has the same fallback face wherever it stands. What the text measures is then what prints, and a line
+// of it measures as the sum of its clusters.
+std::vector<qsizetype> clusterPlaces(const QString &text) {
+    enum class Kind { plain, neutral, joining };
+    struct Cluster {
+        qsizetype from;
+        Kind kind;
+    };
+    std::vector<Cluster> clusters;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    for (qsizetype from = 0; from < text.size();) {
+        finder.setPosition(from);
+        qsizetype to = finder.toNextBoundary();
+        if (to <= from)
+            to = text.size();
+        const bool pair = from + 1 < text.size() && text[from].isHighSurrogate() && text[from + 1].isLowSurrogate();
+        const QChar::Script script =
+            QChar::script(pair ? QChar::surrogateToUcs4(text[from], text[from + 1]) : text[from].unicode());
+        const Kind kind = script == QChar::Script_Common || script == QChar::Script_Inherited ? Kind::neutral
+                          : clustersApart(script)                                           ? Kind::plain
+                                                                                            : Kind::joining;
+        clusters.push_back({from, kind});
+        from = to;
+    }
+    // A run of joining letters reaches back and on over neutral clusters to the joining letters on either side.
+    const std::size_t n = clusters.size();
+    std::vector<bool> joinedBefore(n), joinedAfter(n);
+    for (std::size_t i = 0; i < n; ++i)
+        joinedBefore[i] = clusters[i].kind == Kind::joining ||
+                          (clusters[i].kind == Kind::neutral && i > 0 && joinedBefore[i - 1]);
+    for (std::size_t i = n; i-- > 0;)
+        joinedAfter[i] = clusters[i].kind == Kind::joining ||
+                         (clusters[i].kind == Kind::neutral && i + 1 < n && joinedAfter[i + 1]);
+    std::vector<qsizetype> places;
+    for (std::size_t i = 0; i < n; ++i)
+        if (i == 0 || !joinedBefore[i - 1] || !joinedAfter[i])
+            places.push_back(clusters[i].from);
+    places.push_back(text.size());
+    return places;
+}
+
+// A run of one face placed on a line: x in dots from the line's start.
+struct PlacedRun {
+    Run run;
+    double x;
+};
+
 } // namespace
 
 QFont printFont(const QString &faceName, double points) {
@@ -247,11 +327,49 @@ QFont printFont(const QString &faceName, double points) {
     return font;
 }
 
+namespace {
+
+// The runs text is drawn in, each where it begins on the line: one run per face where every character is laid out
+// alone as among the others, as Qt lays out a line; else the runs of each cluster, each cluster where the ones before
+// it end.
+std::vector<PlacedRun> placedRuns(SizedFace &face, const QString &text) {
+    std::vector<PlacedRun> placed;
+    double x = 0;
+    const auto place = [&](QStringView stretch) {
+        for (Run &run : runsOf(face.brush, stretch)) {
+            const double advance = face.advance(run);
+            placed.push_back({std::move(run), x});
+            x += advance;
+        }
+    };
+    if (allLaidOutAlone(text, face.brush)) {
+        place(text);
+        return placed;
+    }
+    const std::vector<qsizetype> places = clusterPlaces(text);
+    for (std::size_t i = 0; i + 1 < places.size(); ++i) {
+        const QStringView cluster = QStringView(text).mid(places[i], places[i + 1] - places[i]);
+        const double start = x;
+        place(cluster);
+        x = start + face.piece(cluster).advance;
+    }
+    return placed;
+}
+
+} // namespace
+
 double textWidthMm(const QFont &font, const QString &text) {
     const std::shared_ptr<SizedFace> face = sizedFace(font);
     double dots = 0;
-    for (const Run &run : runsOf(face->brush, text))
-        dots += face->advance(run);
+    if (allLaidOutAlone(text, face->brush)) {
+        for (const Run &run : runsOf(face->brush, text))
+            dots += face->advance(run);
+    } else {
+        // As PieceLayout sums them.
+        const std::vector<qsizetype> places = clusterPlaces(text);
+        for (std::size_t i = 0; i + 1 < places.size(); ++i)
+            dots += face->piece(QStringView(text).mid(places[i], places[i + 1] - places[i])).advance;
+    }
     return dots * mmPerDot;
 }
 
@@ -271,11 +389,8 @@ QRectF textInkMm(const QFont &font, const QString &text) {
     // are drawn.
     const std::shared_ptr<SizedFace> face = sizedFace(font);
     QPainterPath path;
-    double x = 0;
-    for (const Run &run : runsOf(face->brush, text)) {
-        path.addText(x, 0, run.mincho ? face->mincho : face->font, run.text);
-        x += face->advance(run);
-    }
+    for (const PlacedRun &placed : placedRuns(*face, text))
+        path.addText(placed.x, 0, placed.run.mincho ? face->mincho : face->font, placed.run.text);
     const QRectF ink = path.boundingRect();
     if (ink.isEmpty())
         return {};
@@ -292,13 +407,11 @@ void drawText(QPainter &painter, QPointF topLeft, const QFont &font, const QStri
     painter.save();
     painter.translate(topLeft);
     painter.scale(1 / scale, 1 / scale);
-    double x = 0;
-    for (const Run &run : runsOf(face->brush, text)) {
-        QFont laidOut = run.mincho ? face->screenMincho : face->screen;
+    for (const PlacedRun &placed : placedRuns(*face, text)) {
+        QFont laidOut = placed.run.mincho ? face->screenMincho : face->screen;
         laidOut.setPointSizeF(laidOut.pointSizeF() * scale);
         painter.setFont(laidOut);
-        painter.drawText(QPointF(x, face->ascent), run.text);
-        x += face->advance(run);
+        painter.drawText(QPointF(placed.x, face->ascent), placed.run.text);
     }
     painter.restore();
 }
@@ -306,13 +419,12 @@ void drawText(QPainter &painter, QPointF topLeft, const QFont &font, const QStri
 int facesKept() { return int(keptSizedFaces().size()); }
 
 std::vector<qsizetype> piecesOf(const QFont &font, const QString &text) {
-    const bool brush = isBrush(font);
+    if (!allLaidOutAlone(text, isBrush(font)))
+        return clusterPlaces(text);
     std::vector<qsizetype> places;
     for (qsizetype k = 0; k < text.size();) {
         const bool pair = k + 1 < text.size() && text[k].isHighSurrogate() && text[k + 1].isLowSurrogate();
         const char32_t c = pair ? QChar::surrogateToUcs4(text[k], text[k + 1]) : text[k].unicode();
-        if (!laidOutAlone(c, brush))
-            return {};
         // A mark is laid out with the character it stands on.
         const QChar::Category category = QChar::category(c);
         if (k == 0 || (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&

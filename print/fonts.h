@@ -56,11 +56,13 @@ int facesKept();
 
 struct SizedFace;
 
-// A text measured piece by piece: each character with the marks on it, measured on its own once per face and size and
-// kept. Only for a text whose pieces Qt lays out alone just as inside the text: every character of a script whose
-// letters neither join nor reorder, none a control or a format character, and each drawn by the face the page names
-// (not by a face Qt falls back on, which it chooses by the script around the character). piecesOf() gives the places
-// where such a text's pieces begin and end, and nothing for any other text.
+// A text measured piece by piece: each piece measured on its own once per face and size and kept. Where Qt lays out
+// every character of the text alone just as inside the text (a character of a script whose letters neither join nor
+// reorder, not a control or a format character, drawn by the face the page names and not by one Qt falls back on,
+// which it chooses by the script around the character), a piece is a character with the marks on it. Any other text is
+// measured and drawn by the printer in clusters, each laid out alone where the ones before it end (a grapheme cluster;
+// a run of letters that join or reorder, with what stands between them, as one), and its pieces are those clusters: a
+// line of such a text never begins inside one. piecesOf() gives the places where a text's pieces begin and end.
 std::vector<qsizetype> piecesOf(const QFont &font, const QString &text);
 
 // text laid out in font from its pieces (piecesOf's places). The advance from one place to another is the sum of the

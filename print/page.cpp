@@ -280,6 +280,17 @@ public:
     // The width of the whole text at the page's size.
     double whole() const { return whole_; }
 
+    // Whether a line may begin at k: anywhere where the text is measured whole, else where a piece begins.
+    bool isPlace(qsizetype k) const { return !byPieces_ || sizes_.at(base_).layout->isPlace(k); }
+
+    // The width from the text's start to k at the page's size, for telling which breaks lie nearer its middle; to the
+    // piece k stands in, where a line cannot break at k.
+    double widthTo(qsizetype k) {
+        while (!isPlace(k))
+            --k;
+        return width(base_, 0, k);
+    }
+
     double width(double points, qsizetype from, qsizetype to) {
         if (const PieceLayout *layout = piecesBetween(points, from, to))
             return layout->widthMm(from, to);
@@ -321,29 +332,31 @@ public:
         if (cannotFitTwoLines(points, x, breaks))
             return 0;
         // The places where both lines are narrow enough, found by their widths alone: the first line's grows with
-        // the place, the second's shrinks.
+        // the place, the second's shrinks. Where the text has pieces, a line begins only where one does.
         const qsizetype n = s_.size();
         const double room = box_.right - x;
-        qsizetype lo = 1, hi = n;
+        const qsizetype count = byPieces_ ? qsizetype(places_.size()) - 1 : n;
+        const auto placeAt = [&](qsizetype i) { return byPieces_ ? places_[std::size_t(i)] : i; };
+        qsizetype lo = 1, hi = count;
         while (lo < hi) {
-            const qsizetype mid = (lo + hi) / 2;
+            const qsizetype i = (lo + hi) / 2, mid = placeAt(i);
             if (width(points, mid, n) - leadingBlank(points, mid, n) <= room + sameLength)
-                hi = mid;
+                hi = i;
             else
-                lo = mid + 1;
+                lo = i + 1;
         }
-        const qsizetype first = lo;
-        lo = 0, hi = n - 1;
+        const qsizetype first = placeAt(lo);
+        lo = 0, hi = count - 1;
         while (lo < hi) {
-            const qsizetype mid = (lo + hi + 1) / 2;
-            if (width(points, 0, trimmed(0, mid)) <= room + sameLength)
-                lo = mid;
+            const qsizetype i = (lo + hi + 1) / 2;
+            if (width(points, 0, trimmed(0, placeAt(i))) <= room + sameLength)
+                lo = i;
             else
-                hi = mid - 1;
+                hi = i - 1;
         }
-        const qsizetype last = lo;
+        const qsizetype last = placeAt(lo);
         for (qsizetype k : breaks) {
-            if (k < first || k > last)
+            if (k < first || k > last || !isPlace(k))
                 continue;
             const Verdict v = twoLinesByPieces(points, x, 0, k, n);
             if (v == Verdict::yes || (v == Verdict::unsure && twoLines(points, x, 0, k, n).second))
@@ -512,6 +525,8 @@ private:
             need_.assign(std::size_t(n) + 1, -1);
         double least = std::numeric_limits<double>::infinity();
         for (const qsizetype k : breaks) {
+            if (!isPlace(k))
+                continue;
             double &need = need_[std::size_t(k)];
             if (need < 0)
                 need = std::max(width(base_, 0, trimmed(0, k)) - leadingBlank(base_, 0, k),
@@ -648,7 +663,7 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
     if (twoLines && s.size() > 1) {
         const std::optional<Setting> single = std::move(chosen);
         chosen.reset();
-        const auto choices = breakChoices(places, s, [&](qsizetype k) { return measure.width(base, 0, k); });
+        const auto choices = breakChoices(places, s, [&](qsizetype k) { return measure.widthTo(k); });
         for (std::size_t c = 0; c < classCount; ++c) {
             const BreakClass &cls = breakClasses[c];
             const double least = chosen ? chosen->size * cls.gain : std::isinf(cls.gain) && single ? cls.gain : 0;

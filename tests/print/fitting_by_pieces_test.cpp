@@ -7,8 +7,12 @@
 #include "print/recording_printer.h"
 #include "tests/print/long_text_company.h"
 #include "tests/support/fixture.h"
+#include "tests/support/print_support.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <cmath>
 
@@ -25,7 +29,7 @@ protected:
 
 // Texts of every kind a filer types, and those that trip a measure by pieces: half-width katakana and its voiced
 // marks, Latin letters a face might join (fi, ff), an opening bracket, blanks inside and at the end, a decomposed
-// voiced mark, characters the brush face lacks.
+// voiced mark, characters the brush face lacks, characters Qt lays out with their neighbours.
 const QStringList measuredTexts = {
     longCompanyName20,
     longAddresses[3],
@@ -38,21 +42,20 @@ const QStringList measuredTexts = {
     QStringLiteral("カ\u3099ンダ\u309A商店"),
     QStringLiteral("渡邊翔太・髙橋﨑子（代表取締役）"),
     QStringLiteral("052-123-4567 ＦＡＸ０５２－１２３－４５６８"),
+    // Measured in clusters: a tab, an emoji, a character of the user-defined area, joined Arabic letters.
+    QStringLiteral("東京\t本社 株式会社😀商事"),
+    QStringLiteral("髙\uE000橋商店 株式会社 شركة سلام"),
 };
 
-// Each text either is measured whole (no pieces) or measures by its pieces exactly as the printer measures each of its
-// stretches: the same width to the last bit, the ink within inkTolerance.
+// Each text measures by its pieces exactly as the printer measures each of its stretches: the same width to the last
+// bit, the ink within inkTolerance.
 TEST_F(FittingByPieces, ATextMeasuresByItsPiecesAsThePrinterMeasuresItWhole) {
-    int byPieces = 0;
     for (const QString &face : {fontname::mincho, fontname::brush})
         for (const double points : {6.0, 7.3, 8.0, 9.9, 11.0, 12.0})
             for (const QString &text : measuredTexts) {
                 SCOPED_TRACE(face.toStdString() + " " + std::to_string(points) + " pt: " + text.toStdString());
                 const QFont font = printFont(face, points);
                 const std::vector<qsizetype> places = piecesOf(font, text);
-                if (places.empty())
-                    continue;
-                ++byPieces;
                 ASSERT_EQ(places.front(), 0);
                 ASSERT_EQ(places.back(), text.size());
                 const PieceLayout layout(font, text, places);
@@ -72,20 +75,57 @@ TEST_F(FittingByPieces, ATextMeasuresByItsPiecesAsThePrinterMeasuresItWhole) {
                         EXPECT_NEAR(ink.bottom(), whole.bottom(), inkTolerance / 2) << piece.toStdString();
                     }
             }
-    // Every one of them, in either face: the measure by pieces is the usual one.
-    EXPECT_EQ(byPieces, 2 * 6 * int(measuredTexts.size()));
 }
 
-// Texts whose characters Qt lays out with their neighbours, or in a face it picks by the script around them, have no
-// pieces: a tab (its width depends on where it stands), joined Arabic letters, Devanagari, Hangul, a joiner, an emoji,
-// a character of code page 932's user-defined area, and its ∑ in IPAMincho, which has not these (the brush face has ∑).
-TEST_F(FittingByPieces, TextsLaidOutWithTheirNeighboursHaveNoPieces) {
-    for (const char16_t *text : {u"東京\t本社", u"شركة سلام", u"नमस्ते कंपनी", u"한국상사", u"株式会社\u200Dみなと",
-                                 u"株式会社😀商事", u"葛\U000E0100飾区", u"髙\uE000橋"})
-        for (const QString &face : {fontname::mincho, fontname::brush})
-            EXPECT_TRUE(piecesOf(printFont(face, 11), QString::fromUtf16(text)).empty())
-                << QString::fromUtf16(text).toStdString();
-    EXPECT_TRUE(piecesOf(printFont(fontname::mincho, 11), QStringLiteral("合計∑")).empty());
+// A text with a character Qt lays out with its neighbours, or in a face it picks by the script around it, is measured
+// and drawn in clusters, each alone where the ones before it end: a tab (whose width would depend on where it stands),
+// a joiner, an emoji, an ideographic variation, Hangul, a character of code page 932's user-defined area and ∑ in
+// IPAMincho (which lacks it; the brush face has it) each a grapheme cluster, and joined Arabic letters or Devanagari,
+// with the blanks between them, as one. The printer draws each where its measures put it, and a line never begins
+// inside a cluster.
+TEST_F(FittingByPieces, TextsLaidOutWithTheirNeighboursAreMeasuredAndDrawnInClusters) {
+    const struct {
+        const char16_t *text;
+        std::vector<qsizetype> places;
+    } cases[] = {
+        {u"東京\t本社", {0, 1, 2, 3, 4, 5}},
+        {u"株式会社 شركة سلام", {0, 1, 2, 3, 4, 5, 14}},
+        {u"नमस्ते कंपनी", {0, 12}},
+        {u"한국상사", {0, 1, 2, 3, 4}},
+        {u"株式会社\u200Dみなと", {0, 1, 2, 3, 5, 6, 7, 8}},
+        {u"家族👨\u200D👩\u200D👧商事", {0, 1, 2, 10, 11, 12}},
+        {u"葛\U000E0100飾区", {0, 3, 4, 5}},
+        {u"髙\uE000橋", {0, 1, 2, 3}},
+        {u"合計∑", {0, 1, 2, 3}},
+    };
+    constexpr double dpi = 1200;
+    for (const auto &c : cases)
+        for (const QString &face : {fontname::mincho, fontname::brush}) {
+            const QString text = QString::fromUtf16(c.text);
+            SCOPED_TRACE(face.toStdString() + ": " + text.toStdString());
+            const QFont font = printFont(face, 11);
+            EXPECT_EQ(piecesOf(font, text), c.places);
+            // Drawn 2 mm in from the corner of a sheet at the printer's resolution, its ink stands where it measures.
+            // In IPAMincho: the brush face's dry strokes fade out under the darkness a pixel of ink is counted at.
+            const QRectF measured = textInkMm(font, text);
+            if (face == fontname::brush || measured.isNull())
+                continue;
+            QImage sheet(int((textWidthMm(font, text) + 4) * dpi / mmPerInch), int(12 * dpi / mmPerInch),
+                         QImage::Format_RGB32);
+            sheet.setDotsPerMeterX(qRound(dpi / mmPerInch * 1000)), sheet.setDotsPerMeterY(sheet.dotsPerMeterX());
+            sheet.fill(Qt::white);
+            {
+                QPainter painter(&sheet);
+                painter.setPen(Qt::black);
+                drawText(painter, QPointF(2, 2) * dpi / mmPerInch, font, text);
+            }
+            const QRectF drawn = inkInMm(sheet, dpi, QRectF(0, 0, 1000, 1000)).translated(-2, -2);
+            const double pixel = 1.5 * mmPerInch / dpi;
+            EXPECT_NEAR(drawn.left(), measured.left(), pixel);
+            EXPECT_NEAR(drawn.right(), measured.right(), pixel);
+            EXPECT_NEAR(drawn.top(), measured.top(), pixel);
+            EXPECT_NEAR(drawn.bottom(), measured.bottom(), pixel);
+        }
 }
 
 // The sizes passed over unmeasured are those whose widths, scaled from the page's size, exceed the room by more than
@@ -153,6 +193,7 @@ TEST_F(FittingByPieces, EveryTextPrintsAsWhenEachSettingIsMeasuredWhole) {
           << QStringLiteral("東京都 千代田区　丸の内 ")
           << QStringLiteral("Minatomirai Sogo Shoji Higashi-Nihon Fudosan") << QStringLiteral("カ\u3099ンダ\u309A商店")
           << QStringLiteral("東京\t本社") << QStringLiteral("渡邊翔太")
+          << QStringLiteral("株式会社😀みなと商事 葛\U000E0100飾区役所前 髙\uE000橋 한국상사")
           << QStringLiteral("ｶﾌﾞｼｷｶﾞｲｼｬﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞ")
           // No reader's break: half-width katakana and letters of no known word.
           << repeatedTo(QStringLiteral("ﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞﾋｶﾞｼﾆﾎﾝﾌﾄﾞｳｻﾝ"), 48)
