@@ -4,8 +4,9 @@
 //
 // Each phase of a case is counted apart, in a dump of its own named after it ("desc: Trigger: Client Request:"):
 // "first" is the first fitting in the process, with every font and table it builds, "later" the same fitting again
-// (three times in a room of its own, once on a page). A case on a page prints the page once without the text first
-// ("page"), which the others count too. The lines the fitting set go to the standard output.
+// (three times in a room of its own, once on a page), "another" a text of the same kind not fitted before (in a room,
+// once). A case on a page prints the page once without the text first ("page"), which the others count too. The lines
+// the fitting set go to the standard output.
 
 #include "print/page.h"
 #include "print/page_images.h"
@@ -36,6 +37,12 @@ const QString longName = QStringLiteral("株式会社グローバルコンサル
 const QString longAddress =
     QStringLiteral("東京都千代田区神田小川町三丁目２８番地５ 神田小川町第２ビル本館１０階みなとみらい総合事務所"
                    "東京都千代田区神田小川町三丁目")
+        .left(60);
+
+// Texts of the same kinds and lengths, fitted after them.
+const QString otherName = QStringLiteral("株式会社インターナショナルマーケティングソリューションズ");
+const QString otherAddress =
+    QStringLiteral("大阪府大阪市北区梅田三丁目１番３号 ノースゲートビルディング１５階みなとみらい総合法律事務所大阪府大阪市北区")
         .left(60);
 
 // Half-width katakana of no word the program knows, as a filer types a company's reading in its name's place.
@@ -75,23 +82,27 @@ void printLines(const PrintJobLog &log) {
             out << op.size << " pt at " << op.x << ", " << op.y << ": " << op.text << '\n';
 }
 
-// text in a room of 50 × 8 mm at 11 pt, as a page's header or a row prints a company's name.
-void inRoom(const QString &text, int later) {
-    const auto fit = [&](PrintJobLog &log) {
+// text in a room of 50 × 8 mm at 11 pt, as a page's header or a row prints a company's name; then another text.
+void inRoom(const QString &text, int later, const QString &another) {
+    const auto fit = [&](PrintJobLog &log, const QString &fitted) {
         RecordingPrinter printer(log);
         PrintData data;
         PageState state;
         Page page(printer, data, state);
         page.font(fontname::mincho, 11);
-        page.textInBox(20, 20, text, {20, 20, 70, 28});
+        page.textInBox(20, 20, fitted, {20, 20, 70, 28});
     };
     PrintJobLog shown;
-    phase("first", [&] { fit(shown); });
+    phase("first", [&] { fit(shown, text); });
     phase("later", [&] {
         for (int k = 0; k < later; ++k) {
             PrintJobLog log;
-            fit(log);
+            fit(log, text);
         }
+    });
+    phase("another", [&] {
+        PrintJobLog log;
+        fit(log, another);
     });
     printLines(shown);
 }
@@ -138,8 +149,8 @@ int main(int argc, char **argv) {
     QGuiApplication app(argc, argv);
     using namespace hz;
     const std::map<std::string, std::function<void()>> cases = {
-        {"name", [] { inRoom(longName, 3); }},
-        {"address", [] { inRoom(longAddress, 3); }},
+        {"name", [] { inRoom(longName, 3, otherName); }},
+        {"address", [] { inRoom(longAddress, 3, otherAddress); }},
         {"halfwidth150", [] { inPrefecturalName(halfWidthKatakana(150), 1); }},
         {"halfwidth1000", [] { inPrefecturalName(halfWidthKatakana(1000), 1); }},
         {"tab150", [] { inPrefecturalName(withTab(halfWidthKatakana(149)), 1); }},

@@ -1,6 +1,7 @@
 #include "print/fonts.h"
 
 #include "print/printer.h"
+#include "text/dictionary.h"
 
 #include <QFontMetricsF>
 #include <QHash>
@@ -8,7 +9,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRawFont>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <vector>
@@ -29,6 +29,8 @@ QPaintDevice &measuringDevice() {
 }
 
 constexpr double mmPerDot = mmPerInch / textDpi;
+// How many texts' ink each face and size keeps.
+constexpr qsizetype keptInks = 64;
 
 const QString brushFamily = QStringLiteral("AoyagiKouzanFontT");
 const QString minchoFamily = QStringLiteral("IPAMincho");
@@ -153,6 +155,9 @@ struct SizedFace {
     const QFontMetricsF minchoMetrics;
     const double ascent; // dots
     const double descent;
+    // The ink of the texts last measured whole in this face and size (textInkMm), in millimetres: a page set prints
+    // the company's name and address in the same rooms on every page.
+    QHash<QString, QRectF> inks;
 
 private:
     double advanceOf(QStringView text) const {
@@ -233,7 +238,7 @@ bool laidOutAlone(char32_t c, bool brush) {
 }
 
 // Scripts whose letters Qt lays out one cluster (a character with its marks) at a time, whatever stands around them.
-// Letters of any other script may join or reorder across clusters (Arabic, Devanagari, Thai...).
+// Letters of any other script may join or reorder across clusters (Arabic, Devanagari, Khmer...).
 bool clustersApart(QChar::Script script) {
     switch (script) {
     case QChar::Script_Common:
@@ -246,6 +251,8 @@ bool clustersApart(QChar::Script script) {
     case QChar::Script_Katakana:
     case QChar::Script_Hangul:
     case QChar::Script_Bopomofo:
+    case QChar::Script_Thai:
+    case QChar::Script_Lao:
         return true;
     default:
         return false;
@@ -273,12 +280,9 @@ std::vector<qsizetype> clusterPlaces(const QString &text) {
         Kind kind;
     };
     std::vector<Cluster> clusters;
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
-    for (qsizetype from = 0; from < text.size();) {
-        finder.setPosition(from);
-        qsizetype to = finder.toNextBoundary();
-        if (to <= from)
-            to = text.size();
+    const std::vector<qsizetype> starts = graphemeStarts(text);
+    for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
+        const qsizetype from = starts[i];
         const bool pair = from + 1 < text.size() && text[from].isHighSurrogate() && text[from + 1].isLowSurrogate();
         const QChar::Script script =
             QChar::script(pair ? QChar::surrogateToUcs4(text[from], text[from + 1]) : text[from].unicode());
@@ -286,7 +290,6 @@ std::vector<qsizetype> clusterPlaces(const QString &text) {
                           : clustersApart(script)                                           ? Kind::plain
                                                                                             : Kind::joining;
         clusters.push_back({from, kind});
-        from = to;
     }
     // A run of joining letters reaches back and on over neutral clusters to the joining letters on either side.
     const std::size_t n = clusters.size();
@@ -388,14 +391,19 @@ QRectF textInkMm(const QFont &font, const QString &text) {
     // The outlines themselves: tightBoundingRect puts a long text's last glyphs up to 0.15 mm short of where they
     // are drawn.
     const std::shared_ptr<SizedFace> face = sizedFace(font);
+    if (const auto kept = face->inks.constFind(text); kept != face->inks.cend())
+        return *kept;
     QPainterPath path;
     for (const PlacedRun &placed : placedRuns(*face, text))
         path.addText(placed.x, 0, placed.run.mincho ? face->mincho : face->font, placed.run.text);
-    const QRectF ink = path.boundingRect();
-    if (ink.isEmpty())
-        return {};
-    return QRectF(ink.left() * mmPerDot, (ink.top() + face->ascent) * mmPerDot, ink.width() * mmPerDot,
-                  ink.height() * mmPerDot);
+    const QRectF outline = path.boundingRect();
+    const QRectF ink = outline.isEmpty() ? QRectF()
+                                         : QRectF(outline.left() * mmPerDot, (outline.top() + face->ascent) * mmPerDot,
+                                                  outline.width() * mmPerDot, outline.height() * mmPerDot);
+    if (face->inks.size() >= keptInks)
+        face->inks.clear();
+    face->inks.insert(text, ink);
+    return ink;
 }
 
 void drawText(QPainter &painter, QPointF topLeft, const QFont &font, const QString &text) {

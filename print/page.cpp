@@ -310,19 +310,18 @@ public:
         return oneLine(points, l);
     }
 
-    // The text from from to to on one line from (x, y), placed as oneLine places it, where it fits.
+    // The text from from to to on one line from (x, y), placed as oneLine places it, where it fits. Measured whole
+    // at once, as the lines of a cut, the only ones asked for, are most often those printed, which are placed by
+    // their ink measured whole: their pieces' ink would be measured for nothing.
     std::optional<BoxLine> oneLineIfFits(double points, double x, double y, qsizetype from, qsizetype to) {
-        if (oneLineByPieces(points, x, from, to) == Verdict::no)
-            return std::nullopt;
         BoxLine l{x, y, from, to};
         return oneLine(points, l) ? std::optional(l) : std::nullopt;
     }
 
-    // The text from from to to on two lines from x broken at k, placed as twoLines places them, where they fit.
+    // The text from from to to on two lines from x broken at k, placed as twoLines places them, where they fit;
+    // measured whole at once as oneLineIfFits.
     std::optional<std::vector<BoxLine>> twoLinesIfFit(double points, double x, qsizetype from, qsizetype k,
                                                       qsizetype to) {
-        if (twoLinesByPieces(points, x, from, k, to) == Verdict::no)
-            return std::nullopt;
         auto [lines, fit] = twoLines(points, x, from, k, to);
         return fit ? std::optional(std::move(lines)) : std::nullopt;
     }
@@ -376,9 +375,18 @@ public:
         return {l};
     }
 
-    // The most characters of the text from from whose advance fits room, never half of a surrogate pair.
+    // The most characters of the text from from whose advance fits room, never half of a surrogate pair. Looked for
+    // from the line's start by doubling, so that a long text costs no more than the line: each measure of a run
+    // measured whole lays out all of it.
     qsizetype fullest(double points, qsizetype from, double room) {
         qsizetype lo = 0, hi = s_.size() - from;
+        for (qsizetype step = 1; step < hi; step *= 2) {
+            if (width(points, from, from + step) > room + sameLength) {
+                hi = step - 1;
+                break;
+            }
+            lo = step;
+        }
         while (lo < hi) {
             const qsizetype mid = (lo + hi + 1) / 2;
             if (width(points, from, from + mid) <= room + sameLength)

@@ -85,6 +85,30 @@ std::vector<bool> icuBoundaries(const QString &s, bool lines) {
     return at;
 }
 
+std::vector<qsizetype> graphemeStarts(const QString &s) {
+    // One iterator for the thread: creating one costs more than reading a line with it.
+    thread_local const std::unique_ptr<icu::BreakIterator> it = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        std::unique_ptr<icu::BreakIterator> made(icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+        return U_FAILURE(status) ? nullptr : std::move(made);
+    }();
+    std::vector<qsizetype> starts;
+    if (!it) {
+        for (qsizetype k = 0; k < s.size(); ++k)
+            if (k == 0 || !s.at(k).isLowSurrogate() || !s.at(k - 1).isHighSurrogate())
+                starts.push_back(k);
+        starts.push_back(s.size());
+        return starts;
+    }
+    const icu::UnicodeString text(false, reinterpret_cast<const UChar *>(s.utf16()), int32_t(s.size()));
+    it->setText(text);
+    for (int32_t k = it->first(); k != icu::BreakIterator::DONE; k = it->next())
+        starts.push_back(k);
+    if (starts.empty() || starts.back() != s.size())
+        starts.push_back(s.size());
+    return starts;
+}
+
 std::vector<bool> iteratorWordBoundaries(const QString &s) {
     std::vector<bool> at = icuBoundaries(s, false);
     at.front() = at.back() = true;

@@ -22,4 +22,8 @@ std::vector<bool> iteratorWordBoundaries(const QString &s);
 // created.
 std::vector<bool> icuBoundaries(const QString &s, bool lines);
 
+// Where the grapheme clusters of s begin (a character with its marks, an emoji with its joiners), and its end: 0, ...,
+// s.size(). Where ICU's character iterator cannot be created, each character is one.
+std::vector<qsizetype> graphemeStarts(const QString &s);
+
 } // namespace hz

@@ -27,9 +27,13 @@ bool startsAt(const QString &s, qsizetype k, std::u16string_view w) {
 
 // The length of the longest entry of table that s holds at k; 0 where it holds none.
 qsizetype longestAt(Table table, const QString &s, qsizetype k) {
+    if (k >= s.size())
+        return 0;
+    // The first character tells most entries apart, and a long text asks at every place.
+    const char16_t first = s.at(k).unicode();
     qsizetype longest = 0;
     for (const std::u16string_view entry : table)
-        if (qsizetype(entry.size()) > longest && startsAt(s, k, entry))
+        if (qsizetype(entry.size()) > longest && entry.front() == first && startsAt(s, k, entry))
             longest = qsizetype(entry.size());
     return longest;
 }

@@ -80,8 +80,8 @@ TEST_F(FittingByPieces, ATextMeasuresByItsPiecesAsThePrinterMeasuresItWhole) {
 // A text with a character Qt lays out with its neighbours, or in a face it picks by the script around it, is measured
 // and drawn in clusters, each alone where the ones before it end: a tab (whose width would depend on where it stands),
 // a joiner, an emoji, an ideographic variation, Hangul, a character of code page 932's user-defined area and ∑ in
-// IPAMincho (which lacks it; the brush face has it) each a grapheme cluster, and joined Arabic letters or Devanagari,
-// with the blanks between them, as one. The printer draws each where its measures put it, and a line never begins
+// IPAMincho (which lacks it; the brush face has it) each a grapheme cluster, as Thai letters with their marks, and
+// joined Arabic letters or Devanagari, with the blanks between them, as one. The printer draws each where its measures put it, and a line never begins
 // inside a cluster.
 TEST_F(FittingByPieces, TextsLaidOutWithTheirNeighboursAreMeasuredAndDrawnInClusters) {
     const struct {
@@ -91,6 +91,7 @@ TEST_F(FittingByPieces, TextsLaidOutWithTheirNeighboursAreMeasuredAndDrawnInClus
         {u"東京\t本社", {0, 1, 2, 3, 4, 5}},
         {u"株式会社 شركة سلام", {0, 1, 2, 3, 4, 5, 14}},
         {u"नमस्ते कंपनी", {0, 12}},
+        {u"สยามกัมมาจล", {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}},
         {u"한국상사", {0, 1, 2, 3, 4}},
         {u"株式会社\u200Dみなと", {0, 1, 2, 3, 5, 6, 7, 8}},
         {u"家族👨\u200D👩\u200D👧商事", {0, 1, 2, 10, 11, 12}},
