@@ -203,6 +203,30 @@ std::shared_ptr<SizedFace> sizedFace(const QFont &font) {
     return face;
 }
 
+// Scripts whose characters Qt lays out one at a time (a character with its marks), whatever stands around them.
+bool charactersApart(QChar::Script script) {
+    switch (script) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Scripts whose letters Qt lays out one grapheme cluster at a time, such as a Hangul syllable of jamo or a Thai letter
+// with its marks. Letters of any other script may join or reorder across clusters (Arabic, Devanagari, Khmer...).
+bool clustersApart(QChar::Script script) {
+    return charactersApart(script) || script == QChar::Script_Hangul || script == QChar::Script_Bopomofo ||
+           script == QChar::Script_Thai || script == QChar::Script_Lao;
+}
+
 // Qt lays c out alone as it lays it out among other characters: no control or format character (a joiner, a
 // direction mark, an object), no script whose letters join or reorder (a mark is laid out with the character it
 // stands on, in the same piece), and a character the face that draws it has, not one Qt finds in a face it chooses by
@@ -221,42 +245,7 @@ bool laidOutAlone(char32_t c, bool brush) {
     }
     if (c == QChar::ObjectReplacementCharacter)
         return false;
-    switch (QChar::script(c)) {
-    case QChar::Script_Common:
-    case QChar::Script_Inherited:
-    case QChar::Script_Latin:
-    case QChar::Script_Greek:
-    case QChar::Script_Cyrillic:
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-        break;
-    default:
-        return false;
-    }
-    return (brush && brushHasOutline(c)) || minchoHas(c);
-}
-
-// Scripts whose letters Qt lays out one cluster (a character with its marks) at a time, whatever stands around them.
-// Letters of any other script may join or reorder across clusters (Arabic, Devanagari, Khmer...).
-bool clustersApart(QChar::Script script) {
-    switch (script) {
-    case QChar::Script_Common:
-    case QChar::Script_Inherited:
-    case QChar::Script_Latin:
-    case QChar::Script_Greek:
-    case QChar::Script_Cyrillic:
-    case QChar::Script_Han:
-    case QChar::Script_Hiragana:
-    case QChar::Script_Katakana:
-    case QChar::Script_Hangul:
-    case QChar::Script_Bopomofo:
-    case QChar::Script_Thai:
-    case QChar::Script_Lao:
-        return true;
-    default:
-        return false;
-    }
+    return charactersApart(QChar::script(c)) && ((brush && brushHasOutline(c)) || minchoHas(c));
 }
 
 // Every character of text is laid out alone as among the others.
