@@ -482,6 +482,12 @@ QRectF PieceLayout::toMm(const Extent &ink, double from) const {
                   (ink.bottom - ink.top) * mmPerDot);
 }
 
+QRectF PieceLayout::pieceInkMm(std::size_t i) const {
+    Extent ink;
+    ink.add(pieceInk(i), starts_[i]);
+    return toMm(ink, starts_[i]);
+}
+
 QRectF PieceLayout::inkMm(qsizetype from, qsizetype to) const {
     const std::size_t first = std::size_t(piece_[std::size_t(from)]);
     const std::size_t end = std::size_t(piece_[std::size_t(to)]);

@@ -82,6 +82,8 @@ public:
     // no piece has any).
     double widthMm(qsizetype from, qsizetype to) const;
     QRectF inkMm(qsizetype from, qsizetype to) const;
+    // The ink of the i-th piece alone, as inkMm gives it of the stretch it begins: only that piece measured.
+    QRectF pieceInkMm(std::size_t i) const;
 
 private:
     // Where pieces put ink, in dots from the text's start on the baseline.

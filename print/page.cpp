@@ -30,6 +30,9 @@ constexpr double gridClearance = 0.2;
 constexpr double frameClearance = 0.4;
 // Two lengths or sizes that differ by no more than this are the same: what rounding leaves of a sum or a product.
 constexpr double sameLength = 1e-9;
+// How far the ink of two glyphs may move against their size from one size to another: the outlines are laid on a grid
+// of 1/64 dot and their sizes rounded to the dot.
+constexpr double stackSpare = 0.1;
 // Fitted sizes go in tenths of a point, down to 6 pt.
 constexpr int smallestTenths = static_cast<int>(smallestPoints * 10);
 
@@ -280,6 +283,36 @@ public:
     // The width of the whole text at the page's size.
     double whole() const { return whole_; }
 
+    // Two lines stand in the box's height at no size, broken at no place of kinds where a line may break: not even at
+    // the smallest size, by the ink of every piece there, with room to spare for what rounding moves at a larger size,
+    // as a line's pitch and its glyphs grow with the size. Asked only of a box lower than two lines' full height at the
+    // smallest size.
+    bool twoLinesNeverStack(const std::vector<BreakPlace> &kinds) {
+        if (!byPieces_ || places_.size() < 3)
+            return false;
+        const double smallest = std::min(base_, smallestTenths / 10.0);
+        const double pitch = smallest * mmPerPoint;
+        if (pitch + textLineHeightMm(at(base_).font) * smallest / base_ < box_.bottom - box_.top)
+            return false;
+        const PieceLayout &layout = *at(smallest).layout;
+        // The highest ink of the pieces before each place, and the lowest of those from it on.
+        const std::size_t count = places_.size() - 1;
+        std::vector<double> tops(count + 1, std::numeric_limits<double>::infinity());
+        std::vector<double> bottoms(count + 1, -std::numeric_limits<double>::infinity());
+        std::vector<QRectF> inks(count);
+        for (std::size_t i = 0; i < count; ++i)
+            inks[i] = layout.pieceInkMm(i);
+        for (std::size_t i = 0; i < count; ++i)
+            tops[i + 1] = inks[i].isNull() ? tops[i] : std::min(tops[i], inks[i].top());
+        for (std::size_t i = count; i-- > 0;)
+            bottoms[i] = inks[i].isNull() ? bottoms[i + 1] : std::max(bottoms[i + 1], inks[i].bottom());
+        double least = std::numeric_limits<double>::infinity();
+        for (std::size_t i = 1; i < count; ++i)
+            if (kinds[std::size_t(places_[i])] != BreakPlace::Never)
+                least = std::min(least, pitch + bottoms[i] - tops[i]);
+        return least - (box_.bottom - box_.top + 2 * sameLength + inkTolerance) > stackSpare;
+    }
+
     // Whether a line may begin at k: anywhere where the text is measured whole, else where a piece begins.
     bool isPlace(qsizetype k) const { return !byPieces_ || sizes_.at(base_).layout->isPlace(k); }
 
@@ -328,7 +361,7 @@ public:
 
     // The first of breaks at which the text fits on two lines from x at this size; 0 where none does.
     qsizetype twoLinesBreak(double points, double x, const std::vector<qsizetype> &breaks) {
-        if (cannotFitTwoLines(points, x, breaks))
+        if (cannotFitTwoLines(points, x, breaks) || cannotStackTwoLines(points))
             return 0;
         // The places where both lines are narrow enough, found by their widths alone: the first line's grows with
         // the place, the second's shrinks. Where the text has pieces, a line begins only where one does.
@@ -524,6 +557,23 @@ private:
         return inkByPieces({{first, layout->inkMm(from, k)}, {second, layout->inkMm(k, to)}}, points * mmPerPoint);
     }
 
+    // No break lets two lines stand in the box's height at this size, by the ink of two pieces alone: the lines' ink
+    // reaches at least from the top of the first piece's to the bottom of the last's a line lower, wherever the text
+    // breaks. So a box too low for two lines costs two pieces' ink at a size, not every piece's.
+    bool cannotStackTwoLines(double points) { return stackExcess(points) > 0; }
+
+    // By how much the two pieces' reach exceeds the most the box's height takes; -infinity where they tell nothing.
+    double stackExcess(double points) {
+        if (!byPieces_ || places_.size() < 3)
+            return -std::numeric_limits<double>::infinity();
+        const PieceLayout &layout = *at(points).layout;
+        const QRectF first = layout.pieceInkMm(0), last = layout.pieceInkMm(places_.size() - 2);
+        if (first.isNull() || last.isNull())
+            return -std::numeric_limits<double>::infinity();
+        const double reach = points * mmPerPoint + last.bottom() - first.top();
+        return reach - (box_.bottom - box_.top + 2 * sameLength + inkTolerance);
+    }
+
     // No break of breaks lets both lines' advances fit at this size, by their widths at the page's size scaled.
     bool cannotFitTwoLines(double points, double x, const std::vector<qsizetype> &breaks) {
         if (!byPieces_)
@@ -668,7 +718,7 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
         return;
     }
     const std::vector<BreakPlace> places = keptBreakPlaces(s, kind);
-    if (twoLines && s.size() > 1) {
+    if (twoLines && s.size() > 1 && !measure.twoLinesNeverStack(places)) {
         const std::optional<Setting> single = std::move(chosen);
         chosen.reset();
         const auto choices = breakChoices(places, s, [&](qsizetype k) { return measure.widthTo(k); });

@@ -504,18 +504,19 @@ std::vector<Span> wordsBesideUnknownOf(const QString &s, qsizetype from, qsizety
                     known[at(k)].push_back(end);
     // From the end: whether the rest from k can be read as words known and unknown, and the end of the longest known
     // word at k after which it can (0 where there is none).
-    std::vector<bool> readable(at(to) + 1, false);
+    // readableFrom[k]: whether the rest can be read from some place at k or after it.
+    std::vector<bool> readable(at(to) + 1, false), readableFrom(at(to) + 2, false);
     std::vector<qsizetype> knownEnd(at(to) + 1, 0);
-    readable[at(to)] = true;
+    readable[at(to)] = readableFrom[at(to)] = true;
     for (qsizetype k = to - 1; k >= from; --k) {
-        if (!mayBeginWord(s.at(k)))
-            continue;
-        for (const qsizetype end : known[at(k)])
-            if (readable[at(end)])
-                knownEnd[at(k)] = end;
-        readable[at(k)] = knownEnd[at(k)] > 0;
-        for (qsizetype end = k + shortestKatakanaWord; end <= to; ++end)
-            readable[at(k)] = readable[at(k)] || readable[at(end)];
+        if (mayBeginWord(s.at(k))) {
+            for (const qsizetype end : known[at(k)])
+                if (readable[at(end)])
+                    knownEnd[at(k)] = end;
+            readable[at(k)] = knownEnd[at(k)] > 0 ||
+                              (k + shortestKatakanaWord <= to && readableFrom[at(k + shortestKatakanaWord)]);
+        }
+        readableFrom[at(k)] = readable[at(k)] || readableFrom[at(k) + 1];
     }
     std::vector<Span> out;
     if (!readable[at(from)])
@@ -577,6 +578,9 @@ std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype e
     // begins with either. A stretch no listed word reads runs up to the next listed word or the end.
     std::vector<Reading> fromListed(n + 1), fromAny(n + 1);
     fromListed[n] = fromAny[n] = Reading{0, 0, end, true};
+    // The places after k from which a reading begins with a listed word, the last first: a long run of no listed word
+    // then costs a step per place, not per pair of places.
+    std::vector<qsizetype> listedFrom{end};
     for (qsizetype k = end - 1; k >= start; --k) {
         Reading &l = fromListed[at(k)];
         for (const qsizetype to : listed[at(k)])
@@ -587,13 +591,19 @@ std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype e
             }
         Reading best = l;
         if (k == start || mayBeginWord(s.at(k)))
-            for (qsizetype to = k + 1; to <= end; ++to)
-                if (const Reading &rest = fromListed[at(to)]; rest.found()) {
-                    const Reading r{rest.unread + (to - k), rest.words + 1, to, false};
-                    if (r.betterThan(best))
-                        best = r;
-                }
+            for (auto it = listedFrom.rbegin(); it != listedFrom.rend(); ++it) {
+                const qsizetype to = *it;
+                // What is left unread grows with to from here on past the best.
+                if (best.found() && to - k > best.unread)
+                    break;
+                const Reading &rest = fromListed[at(to)];
+                const Reading r{rest.unread + (to - k), rest.words + 1, to, false};
+                if (r.betterThan(best))
+                    best = r;
+            }
         fromAny[at(k)] = best;
+        if (l.found())
+            listedFrom.push_back(k);
     }
 
     // The pieces, a short one read with the piece before it (or after it, at the run's start), an unread one as the

@@ -198,13 +198,18 @@ TEST_F(FittingByPieces, EveryTextPrintsAsWhenEachSettingIsMeasuredWhole) {
           << QStringLiteral("ｶﾌﾞｼｷｶﾞｲｼｬﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞ")
           // No reader's break: half-width katakana and letters of no known word.
           << repeatedTo(QStringLiteral("ﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞﾋｶﾞｼﾆﾎﾝﾌﾄﾞｳｻﾝ"), 48)
-          << repeatedTo(QStringLiteral("Minatomiraisogoshojihigashinihon"), 44) << QString(u'東').repeated(120);
+          << repeatedTo(QStringLiteral("Minatomiraisogoshojihigashinihon"), 44) << QString(u'東').repeated(120)
+          << repeatedTo(QStringLiteral("コリオヂケメホマヒゼギムビベワアホツタロクナイヒソヘ"), 75)
+          << repeatedTo(QStringLiteral("ﾐﾅﾄﾐﾗｲｿｳｺﾞｳｼｮｳｼﾞﾋｶﾞｼﾆﾎﾝﾌﾄﾞｳｻﾝ"), 150);
     const Fitting rooms[] = {
         {"header", fontname::mincho, 11, {142, 15, 191.6, 23.8}},
         {"50 x 8", fontname::mincho, 11, {20, 20, 70, 28}},
         {"narrow", fontname::mincho, 9, {78, 40, 100, 47}},
         {"low", fontname::mincho, 8, {27, 45, 127, 48.6}},
         {"low and narrow", fontname::mincho, 8, {27, 45, 60, 48.6}},
+        // Too low for two lines at any size, but a hair; high enough for two only near the smallest size.
+        {"lower", fontname::mincho, 11, {27, 45, 127, 48.35}},
+        {"two small lines", fontname::mincho, 8, {27, 60, 70, 64.1}},
         {"brush", fontname::brush, 11, {27, 53, 120, 58.5}},
         {"one line", fontname::mincho, 9, {30, 100, 95, 0}, false},
         // 社会福祉法人やすらぎの里みなとみらい breaks as prose where it does not as a name.
