@@ -158,15 +158,19 @@ int main(int argc, char **argv) {
         {"latin150", [] { inPrefecturalName(latinLetters(150), 1); }},
         {"latin1000", [] { inPrefecturalName(latinLetters(1000), 1); }},
     };
-    // Any other text, as the company's name on the prefectural return: "text" and the text.
+    // Any other text, as the company's name on the prefectural return ("text") or in the room of 50 × 8 mm ("room").
     if (argc == 3 && std::string(argv[1]) == "text") {
         inPrefecturalName(QString::fromUtf8(argv[2]), 1);
+        return 0;
+    }
+    if (argc == 3 && std::string(argv[1]) == "room") {
+        inRoom(QString::fromUtf8(argv[2]), 1, QString());
         return 0;
     }
     const auto found = argc == 2 ? cases.find(argv[1]) : cases.end();
     if (found == cases.end()) {
         std::fputs("usage: hojinzei_fitting name|address|halfwidth150|halfwidth1000|tab150|tab1000|latin150|latin1000\n"
-                   "       hojinzei_fitting text TEXT\n",
+                   "       hojinzei_fitting text|room TEXT\n",
                    stderr);
         return 2;
     }

@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <ranges>
+#include <utility>
 
 namespace hz {
 
@@ -33,6 +34,9 @@ constexpr double sameLength = 1e-9;
 // How far the ink of two glyphs may move against their size from one size to another: the outlines are laid on a grid
 // of 1/64 dot and their sizes rounded to the dot.
 constexpr double stackSpare = 0.1;
+// The longest piece whose ink alone tells whether two lines stand in a box: a character with its marks, an emoji with
+// its joiners.
+constexpr qsizetype longestPiece = 16;
 // Fitted sizes go in tenths of a point, down to 6 pt.
 constexpr int smallestTenths = static_cast<int>(smallestPoints * 10);
 
@@ -299,9 +303,12 @@ public:
         const std::size_t count = places_.size() - 1;
         std::vector<double> tops(count + 1, std::numeric_limits<double>::infinity());
         std::vector<double> bottoms(count + 1, -std::numeric_limits<double>::infinity());
+        // A run of joined letters is left out: its ink is that of all its outlines, and a bound from fewer pieces
+        // still holds.
         std::vector<QRectF> inks(count);
         for (std::size_t i = 0; i < count; ++i)
-            inks[i] = layout.pieceInkMm(i);
+            if (places_[i + 1] - places_[i] <= longestPiece)
+                inks[i] = layout.pieceInkMm(i);
         for (std::size_t i = 0; i < count; ++i)
             tops[i + 1] = inks[i].isNull() ? tops[i] : std::min(tops[i], inks[i].top());
         for (std::size_t i = count; i-- > 0;)
@@ -361,7 +368,7 @@ public:
 
     // The first of breaks at which the text fits on two lines from x at this size; 0 where none does.
     qsizetype twoLinesBreak(double points, double x, const std::vector<qsizetype> &breaks) {
-        if (cannotFitTwoLines(points, x, breaks) || cannotStackTwoLines(points))
+        if (cannotFitTwoLines(points, x, breaks))
             return 0;
         // The places where both lines are narrow enough, found by their widths alone: the first line's grows with
         // the place, the second's shrinks. Where the text has pieces, a line begins only where one does.
@@ -387,9 +394,12 @@ public:
                 hi = i - 1;
         }
         const qsizetype last = placeAt(lo);
+        bool stackAsked = false;
         for (qsizetype k : breaks) {
             if (k < first || k > last || !isPlace(k))
                 continue;
+            if (!std::exchange(stackAsked, true) && cannotStackTwoLines(points))
+                return 0;
             const Verdict v = twoLinesByPieces(points, x, 0, k, n);
             if (v == Verdict::yes || (v == Verdict::unsure && twoLines(points, x, 0, k, n).second))
                 return k;
@@ -566,8 +576,12 @@ private:
     double stackExcess(double points) {
         if (!byPieces_ || places_.size() < 3)
             return -std::numeric_limits<double>::infinity();
+        // Not of a run of joined letters, whose ink is that of all its outlines.
+        const std::size_t end = places_.size() - 2;
+        if (places_[1] - places_[0] > longestPiece || places_[end + 1] - places_[end] > longestPiece)
+            return -std::numeric_limits<double>::infinity();
         const PieceLayout &layout = *at(points).layout;
-        const QRectF first = layout.pieceInkMm(0), last = layout.pieceInkMm(places_.size() - 2);
+        const QRectF first = layout.pieceInkMm(0), last = layout.pieceInkMm(end);
         if (first.isNull() || last.isNull())
             return -std::numeric_limits<double>::infinity();
         const double reach = points * mmPerPoint + last.bottom() - first.top();
