@@ -120,6 +120,7 @@ TEST_F(FittingByPieces, TextsLaidOutWithTheirNeighboursAreMeasuredAndDrawnInClus
                 painter.setPen(Qt::black);
                 drawText(painter, QPointF(2, 2) * dpi / mmPerInch, font, text);
             }
+            snapshotImage(sheet, QStringLiteral("clusters-%1").arg(&c - cases));
             const QRectF drawn = inkInMm(sheet, dpi, QRectF(0, 0, 1000, 1000)).translated(-2, -2);
             const double pixel = 1.5 * mmPerInch / dpi;
             EXPECT_NEAR(drawn.left(), measured.left(), pixel);
