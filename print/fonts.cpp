@@ -250,9 +250,13 @@ bool laidOutAlone(char32_t c, bool brush) {
 
 // Every character of text is laid out alone as among the others.
 bool allLaidOutAlone(QStringView text, bool brush) {
-    for (const char32_t c : text.toUcs4())
-        if (!laidOutAlone(c, brush))
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        // A surrogate without its pair is taken as itself, which is no character laid out alone.
+        const bool pair = k + 1 < text.size() && text[k].isHighSurrogate() && text[k + 1].isLowSurrogate();
+        if (!laidOutAlone(pair ? QChar::surrogateToUcs4(text[k], text[k + 1]) : text[k].unicode(), brush))
             return false;
+        k += pair ? 1 : 0;
+    }
     return true;
 }
 

@@ -78,11 +78,11 @@ TEST_F(FittingByPieces, ATextMeasuresByItsPiecesAsThePrinterMeasuresItWhole) {
 }
 
 // A text with a character Qt lays out with its neighbours, or in a face it picks by the script around it, is measured
-// and drawn in clusters, each alone where the ones before it end: a tab (whose width would depend on where it stands),
-// a joiner, an emoji, an ideographic variation, Hangul, a character of code page 932's user-defined area and ∑ in
-// IPAMincho (which lacks it; the brush face has it) each a grapheme cluster, as Thai letters with their marks, and
-// joined Arabic letters or Devanagari, with the blanks between them, as one. The printer draws each where its measures put it, and a line never begins
-// inside a cluster.
+// and drawn in clusters, each alone where the ones before it end. A tab (whose width would depend on where it stands),
+// a joiner, an emoji, an ideographic variation, Hangul, a character of code page 932's user-defined area, ∑ in
+// IPAMincho (which lacks it; the brush face has it) and a surrogate without its pair are each a grapheme cluster, as a
+// Thai letter with its marks is; joined Arabic letters or Devanagari, with the blanks between them, are one. The
+// printer draws each where its measures put it, and a line never begins inside a cluster.
 TEST_F(FittingByPieces, TextsLaidOutWithTheirNeighboursAreMeasuredAndDrawnInClusters) {
     const struct {
         const char16_t *text;
@@ -98,6 +98,7 @@ TEST_F(FittingByPieces, TextsLaidOutWithTheirNeighboursAreMeasuredAndDrawnInClus
         {u"葛\U000E0100飾区", {0, 3, 4, 5}},
         {u"髙\uE000橋", {0, 1, 2, 3}},
         {u"合計∑", {0, 1, 2, 3}},
+        {u"東\xD800京", {0, 1, 2, 3}},
     };
     constexpr double dpi = 1200;
     for (const auto &c : cases)
