@@ -248,14 +248,21 @@ bool laidOutAlone(char32_t c, bool brush) {
     return charactersApart(QChar::script(c)) && ((brush && brushHasOutline(c)) || minchoHas(c));
 }
 
+// The character that begins at k and how many code units it takes. A surrogate without its pair is taken as itself,
+// which is no character laid out alone.
+std::pair<char32_t, qsizetype> characterAt(QStringView text, qsizetype k) {
+    if (k + 1 < text.size() && text[k].isHighSurrogate() && text[k + 1].isLowSurrogate())
+        return {QChar::surrogateToUcs4(text[k], text[k + 1]), 2};
+    return {text[k].unicode(), 1};
+}
+
 // Every character of text is laid out alone as among the others.
 bool allLaidOutAlone(QStringView text, bool brush) {
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        // A surrogate without its pair is taken as itself, which is no character laid out alone.
-        const bool pair = k + 1 < text.size() && text[k].isHighSurrogate() && text[k + 1].isLowSurrogate();
-        if (!laidOutAlone(pair ? QChar::surrogateToUcs4(text[k], text[k + 1]) : text[k].unicode(), brush))
+    for (qsizetype k = 0; k < text.size();) {
+        const auto [c, units] = characterAt(text, k);
+        if (!laidOutAlone(c, brush))
             return false;
-        k += pair ? 1 : 0;
+        k += units;
     }
     return true;
 }
@@ -276,9 +283,7 @@ std::vector<qsizetype> clusterPlaces(const QString &text) {
     const std::vector<qsizetype> starts = graphemeStarts(text);
     for (std::size_t i = 0; i + 1 < starts.size(); ++i) {
         const qsizetype from = starts[i];
-        const bool pair = from + 1 < text.size() && text[from].isHighSurrogate() && text[from + 1].isLowSurrogate();
-        const QChar::Script script =
-            QChar::script(pair ? QChar::surrogateToUcs4(text[from], text[from + 1]) : text[from].unicode());
+        const QChar::Script script = QChar::script(characterAt(text, from).first);
         const Kind kind = script == QChar::Script_Common || script == QChar::Script_Inherited ? Kind::neutral
                           : clustersApart(script)                                           ? Kind::plain
                                                                                             : Kind::joining;
@@ -325,49 +330,39 @@ QFont printFont(const QString &faceName, double points) {
 
 namespace {
 
-// The runs text is drawn in, each where it begins on the line: one run per face where every character is laid out
-// alone as among the others, as Qt lays out a line; else the runs of each cluster, each cluster where the ones before
-// it end.
-std::vector<PlacedRun> placedRuns(SizedFace &face, const QString &text) {
-    std::vector<PlacedRun> placed;
-    double x = 0;
+// The runs text is drawn in, each where it begins on the line, and where the last ends: one run per face where every
+// character is laid out alone as among the others, as Qt lays out a line; else the runs of each cluster, each cluster
+// where the ones before it end, by the clusters' advances summed as PieceLayout sums them.
+struct LaidOut {
+    std::vector<PlacedRun> runs;
+    double width = 0; // dots
+};
+LaidOut laidOut(SizedFace &face, const QString &text) {
+    LaidOut line;
     const auto place = [&](QStringView stretch) {
         for (Run &run : runsOf(face.brush, stretch)) {
             const double advance = face.advance(run);
-            placed.push_back({std::move(run), x});
-            x += advance;
+            line.runs.push_back({std::move(run), line.width});
+            line.width += advance;
         }
     };
     if (allLaidOutAlone(text, face.brush)) {
         place(text);
-        return placed;
+        return line;
     }
     const std::vector<qsizetype> places = clusterPlaces(text);
     for (std::size_t i = 0; i + 1 < places.size(); ++i) {
         const QStringView cluster = QStringView(text).mid(places[i], places[i + 1] - places[i]);
-        const double start = x;
+        const double start = line.width;
         place(cluster);
-        x = start + face.piece(cluster).advance;
+        line.width = start + face.piece(cluster).advance;
     }
-    return placed;
+    return line;
 }
 
 } // namespace
 
-double textWidthMm(const QFont &font, const QString &text) {
-    const std::shared_ptr<SizedFace> face = sizedFace(font);
-    double dots = 0;
-    if (allLaidOutAlone(text, face->brush)) {
-        for (const Run &run : runsOf(face->brush, text))
-            dots += face->advance(run);
-    } else {
-        // As PieceLayout sums them.
-        const std::vector<qsizetype> places = clusterPlaces(text);
-        for (std::size_t i = 0; i + 1 < places.size(); ++i)
-            dots += face->piece(QStringView(text).mid(places[i], places[i + 1] - places[i])).advance;
-    }
-    return dots * mmPerDot;
-}
+double textWidthMm(const QFont &font, const QString &text) { return laidOut(*sizedFace(font), text).width * mmPerDot; }
 
 QString faceDrawing(const QFont &font, char32_t c) {
     return isBrush(font) && !brushHasOutline(c) ? minchoFamily : font.families().value(0);
@@ -387,7 +382,7 @@ QRectF textInkMm(const QFont &font, const QString &text) {
     if (const auto kept = face->inks.constFind(text); kept != face->inks.cend())
         return *kept;
     QPainterPath path;
-    for (const PlacedRun &placed : placedRuns(*face, text))
+    for (const PlacedRun &placed : laidOut(*face, text).runs)
         path.addText(placed.x, 0, placed.run.mincho ? face->mincho : face->font, placed.run.text);
     const QRectF outline = path.boundingRect();
     const QRectF ink = outline.isEmpty() ? QRectF()
@@ -408,10 +403,10 @@ void drawText(QPainter &painter, QPointF topLeft, const QFont &font, const QStri
     painter.save();
     painter.translate(topLeft);
     painter.scale(1 / scale, 1 / scale);
-    for (const PlacedRun &placed : placedRuns(*face, text)) {
-        QFont laidOut = placed.run.mincho ? face->screenMincho : face->screen;
-        laidOut.setPointSizeF(laidOut.pointSizeF() * scale);
-        painter.setFont(laidOut);
+    for (const PlacedRun &placed : laidOut(*face, text).runs) {
+        QFont drawn = placed.run.mincho ? face->screenMincho : face->screen;
+        drawn.setPointSizeF(drawn.pointSizeF() * scale);
+        painter.setFont(drawn);
         painter.drawText(QPointF(placed.x, face->ascent), placed.run.text);
     }
     painter.restore();
@@ -424,14 +419,13 @@ std::vector<qsizetype> piecesOf(const QFont &font, const QString &text) {
         return clusterPlaces(text);
     std::vector<qsizetype> places;
     for (qsizetype k = 0; k < text.size();) {
-        const bool pair = k + 1 < text.size() && text[k].isHighSurrogate() && text[k + 1].isLowSurrogate();
-        const char32_t c = pair ? QChar::surrogateToUcs4(text[k], text[k + 1]) : text[k].unicode();
+        const auto [c, units] = characterAt(text, k);
         // A mark is laid out with the character it stands on.
         const QChar::Category category = QChar::category(c);
         if (k == 0 || (category != QChar::Mark_NonSpacing && category != QChar::Mark_SpacingCombining &&
                        category != QChar::Mark_Enclosing))
             places.push_back(k);
-        k += pair ? 2 : 1;
+        k += units;
     }
     places.push_back(text.size());
     return places;

@@ -115,7 +115,7 @@ TEST_F(LabelLines, EveryLineOfALabelEndsWhereAWordEnds) {
         if (window->layout())
             window->layout()->activate();
         for (const QLabel *l : window->findChildren<QLabel *>()) {
-            const std::string label = w.name + ("." + l->objectName().toStdString());
+            const std::string label = std::string(w.name) + "." + l->objectName().toStdString();
             for (const Paragraph &p : paragraphsOf(*l)) {
                 if (!p.lineEnds.empty())
                     severalLines.insert(label);

@@ -15,7 +15,6 @@ std::string spansOf(const QString &s, const std::vector<Span> &spans) {
     return out.join(u' ').toStdString();
 }
 
-
 // The names of PartKind, in its order.
 constexpr const char *kindNames[] = {"prefecture", "municipality", "oaza",      "town", "street", "crossing", "choume",
                                      "lot",        "building",     "legalForm", "name", "branch", "facility"};
