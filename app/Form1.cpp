@@ -411,6 +411,11 @@ void Form1::Command18_Click() {
         for (TextBox *box : {&f.Text27, &f.Text28, &f.Text29, &f.Text30, &f.Text31, &f.Text32, &f.Text33, &f.Text34})
             box->setText(QString());
         press(f.Command42);
+        // A company the load could not read is not opened for printing: its box has said which record and why.
+        if (f.companyUnread) {
+            f.hide();
+            return;
+        }
         f.show();
     } catch (const Error &) {
     }

@@ -162,17 +162,30 @@ unsigned long long g_saidIn = 0;
 QSet<QString> g_saidRecords;
 } // namespace
 
-void actionErrorBox(const Error &e, const QString &title) {
+namespace {
+// Notes that the record e is about has been said in the action running now; true when it had been already.
+bool saidBefore(const Error &e) {
     const unsigned long long action = currentAction();
-    if (!e.record().isEmpty() && action != 0) {
-        if (action != g_saidIn) {
-            g_saidIn = action;
-            g_saidRecords.clear();
-        }
-        if (g_saidRecords.contains(e.record()))
-            return;
-        g_saidRecords.insert(e.record());
+    if (e.record().isEmpty() || action == 0)
+        return false;
+    if (action != g_saidIn) {
+        g_saidIn = action;
+        g_saidRecords.clear();
     }
+    if (g_saidRecords.contains(e.record()))
+        return true;
+    g_saidRecords.insert(e.record());
+    return false;
+}
+} // namespace
+
+void actionErrorBox(const Error &e, const QString &title) {
+    if (!saidBefore(e))
+        msgBox(e.description(), mb::OkWarning, title);
+}
+
+void actionRefusalBox(const Error &e, const QString &title) {
+    saidBefore(e);
     msgBox(e.description(), mb::OkWarning, title);
 }
 

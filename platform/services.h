@@ -65,6 +65,10 @@ void resetProgramEnded();
 // about a record (Error::record()) is said once in a user action: however many windows of the action meet the
 // record, the first box about it is the only one.
 void actionErrorBox(const Error &e, const QString &title);
+// The box of an action that refuses because of e: shown even where a window of the same action has already named
+// the record, since it says what the action itself did not do. Later boxes of the action about the same record
+// are still left out.
+void actionRefusalBox(const Error &e, const QString &title);
 
 // One action of the user: a click or key from the event loop, or a press that no running handler made. Scopes
 // nest; the outermost one starts a new action, and what must be said once per action is said once within it.

@@ -379,6 +379,7 @@ void Form12::Command1_Click() {
     // Nothing of the company loaded before stays behind to be printed as this one's.
     clearCompanyPrintData(data);
     showEmptyPrintData();
+    companyUnread.reset();
     // A load, whether it reads the company or not: special fields typed before it are not given afresh for it.
     specialFieldHold.startAfresh();
 
@@ -397,8 +398,7 @@ void Form12::Command1_Click() {
         bool shortForm = false;
         readProfileForPrint(code, shortForm);
     } catch (const Error &e) {
-        actionErrorBox(e, kPrintTitle);
-        specialFieldHold.hold(profilePath(code), e, specialFieldPath(code));
+        refuseCompany(code, e);
         loadTaxAccountant();
         return;
     }
@@ -428,22 +428,44 @@ void Form12::Command1_Click() {
         }
         readScheduleRecords(data.companyNumbers[1], data);
     } catch (const Error &e) {
-        actionErrorBox(e, kPrintTitle);
+        refuseCompany(code, e);
         return;
     }
     Label1.setCaption(QStringLiteral("所得金額: ") + fmtAmount(data.sched1Amounts[1]));
     Label2.setCaption(QStringLiteral("繰越欠損: ") + fmtNegAmount(data.sched7Amounts[23]));
 }
 
-// The accountant signs for every company: a file that cannot be read is said, and the company still loads.
+// A load that could not read the company's profile or one of its records: the window keeps nothing of the company
+// but its code, which the special fields' save needs to refuse, and every page refuses to print from it. The box is
+// the load's own, so it is shown even where a schedule window of the same click has named the record already.
+void Form12::refuseCompany(std::int32_t code, const Error &e) {
+    clearCompanyPrintData(data);
+    data.companyNumbers[1] = code;
+    showEmptyPrintData();
+    specialFieldHold.hold(e.record().isEmpty() ? profilePath(code) : e.record(), e, specialFieldPath(code));
+    companyUnread = e;
+    actionRefusalBox(e, kPrintTitle);
+}
+
+const Error *Form12::printRefusal() const {
+    for (const std::optional<Error> *why : {&companyUnread, &specialFieldsUnread, &accountantUnread})
+        if (*why)
+            return &**why;
+    return nullptr;
+}
+
+// The accountant signs for every company: a file that cannot be read is said, and the company still loads, so that
+// the accountant can be entered again here; no page prints until then.
 void Form12::loadTaxAccountant() {
     accountantHold.startAfresh();
     try {
         readTaxAccountant(data.accountantTexts);
         accountantHold.release();
+        accountantUnread.reset();
     } catch (const Error &e) {
-        actionErrorBox(e, kPrintTitle);
+        actionRefusalBox(e, kPrintTitle);
         accountantHold.hold(taxAccountantPath(), e);
+        accountantUnread = e;
     }
     Text58.setText(data.accountantTexts[1]);
     Text59.setText(data.accountantTexts[2]);
@@ -467,6 +489,7 @@ void Form12::Command15_Click() {
     try {
         writeTaxAccountant(a);
         accountantHold.release();
+        accountantUnread.reset();
     } catch (const Error &e) {
         actionErrorBox(e, caption());
     }
@@ -496,10 +519,12 @@ void Form12::Command20_Click() {
     try {
         found = readSpecialFieldsForPrint(code, rec, olderForm);
         specialFieldHold.release();
+        specialFieldsUnread.reset();
     } catch (const Error &e) {
         rec = {};
-        actionErrorBox(e, kPrintTitle);
+        actionRefusalBox(e, kPrintTitle);
         specialFieldHold.hold(specialFieldPath(code), e);
+        specialFieldsUnread = e;
     }
     // A company without a readable record has no refund account, employees or ward here: nothing of another
     // company stays.
@@ -588,6 +613,11 @@ void Form12::raisePrintCounter(int i) {
 }
 
 void Form12::printPageButton(const QString &caption) {
+    // A page never prints without a record the load could not read; a set of pages says so once.
+    if (const Error *why = printRefusal()) {
+        actionErrorBox(*why, kPrintTitle);
+        return;
+    }
     reportingPrintFailures([&] {
         const PageSpec *entry = pageSpec(caption);
         if (!entry)

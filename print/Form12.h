@@ -1,8 +1,11 @@
 #pragma once
 
 #include "common/read_or_say.h"
+#include "core/errors.h"
 #include "platform/controls.h"
 #include "print/print_data.h"
+
+#include <optional>
 
 namespace hz {
 
@@ -153,6 +156,14 @@ public:
     RecordHold specialFieldHold{{&Text38, &Text39, &Text40, &Text44, &Text45, &Text2, &Text3},
                                 RecordHold::Afresh::anyBox};
     RecordHold accountantHold{{&Text58, &Text59, &Text21, &Text22, &Text23}, RecordHold::Afresh::anyBox};
+    // Why the pages may not print now: the last load could not read the company's profile or a schedule record
+    // (the window then holds nothing of the company), or its special fields or the tax accountant, which every
+    // page may print. Each lasts until a load reads its record or the window's own save writes it.
+    std::optional<Error> companyUnread;
+    std::optional<Error> specialFieldsUnread;
+    std::optional<Error> accountantUnread;
+    // The first of them, or nothing when the pages may print.
+    const Error *printRefusal() const;
 
     void Command1_Click(); // loadPrintData
     // Settings.
@@ -202,6 +213,8 @@ private:
     void takeCompanyCode(std::int32_t code);
     // Reads the tax accountant into the print data and its boxes; one that cannot be read is said and held.
     void loadTaxAccountant();
+    // The load stops at a company it cannot read.
+    void refuseCompany(std::int32_t code, const Error &e);
 };
 
 Form12 &form12();

@@ -77,7 +77,8 @@ CompanyProfileRecord readProfileForPrint(std::int32_t code, bool &shortForm) {
     if (rec.companyCode != code)
         throw Error(QStringLiteral("会社情報のデータ（%1）は法人コード %2 の会社のものです。")
                         .arg(profilePath(code))
-                        .arg(rec.companyCode));
+                        .arg(rec.companyCode))
+            .aboutRecord(profilePath(code));
     return rec;
 }
 

@@ -222,7 +222,7 @@ template <class A> bool allZero(const A &values) {
     return std::all_of(values.begin(), values.end(), [](auto v) { return v == 0; });
 }
 
-TEST_F(PrintWindow, ARecordThatCannotBeReadStopsTheLoadWithABoxAndLeavesNothingOfTheCompanyBefore) {
+TEST_F(PrintWindow, ARecordThatCannotBeReadStopsTheLoadWithABoxAndLeavesNothingOfTheCompany) {
     registerCompany(7, QStringLiteral("株式会社甲"));
     enterProfit(QStringLiteral("-3,000,000")); // a loss carried on Schedule 7
     registerCompany(8, QStringLiteral("株式会社乙"));
@@ -233,26 +233,95 @@ TEST_F(PrintWindow, ARecordThatCannotBeReadStopsTheLoadWithABoxAndLeavesNothingO
     ASSERT_NE(form12().Label1.caption(), QStringLiteral(" "));
 
     // Company 8's Schedule 6 record cannot be written by its compute, nor read afterwards.
+    const QByteArray schedule6 = readFile(schedule6Path(8));
     QFile::remove(hostPath(schedule6Path(8)));
     ASSERT_TRUE(QDir().mkpath(hostPath(schedule6Path(8))));
     load(QStringLiteral("8"));
 
-    // One box names the record: Schedule 6's own window met it first in the load's recompute, and the load, stopped
-    // by the same record, does not say it again.
-    ASSERT_EQ(svc.boxes.size(), 1u) << boxTitles().join(u',').toStdString();
-    EXPECT_EQ(svc.boxes[0].title, QStringLiteral("別表六"));
+    // Schedule 6's own window met the record first in the load's recompute and named it; the load, stopped by the
+    // same record, says so in its own box all the same.
+    ASSERT_EQ(boxTitles(), (QStringList{QStringLiteral("別表六"), QStringLiteral("印刷")}));
     EXPECT_TRUE(svc.boxes[0].prompt.startsWith(schedule6Path(8))) << svc.boxes[0].prompt.toStdString();
-    EXPECT_EQ(svc.boxes[0].buttons, mb::OkWarning);
-    // What was read before it is company 8's; what was not read is empty, never company 7's.
-    EXPECT_EQ(data().companyTexts[2], QStringLiteral("株式会社乙"));
-    EXPECT_EQ(data().sched1Amounts[1], 1000000);
-    EXPECT_EQ(data().schedule4Cells[1], 1000000);
+    EXPECT_TRUE(svc.boxes[1].prompt.startsWith(QStringLiteral("別表六のデータ（") + schedule6Path(8)))
+        << svc.boxes[1].prompt.toStdString();
+    EXPECT_EQ(svc.boxes[1].buttons, mb::OkWarning);
+    // Nothing of company 8 is kept, not what was read before the record, and never company 7's.
+    PrintData expected;
+    expected.companyNumbers[1] = 8;
+    expected.accountantTexts = data().accountantTexts;
+    EXPECT_EQ(data().companyTexts, expected.companyTexts);
+    EXPECT_EQ(data().companyNumbers, expected.companyNumbers);
+    EXPECT_EQ(data().sched1Amounts, expected.sched1Amounts);
+    EXPECT_TRUE(allZero(data().schedule4Cells));
     EXPECT_TRUE(allZero(data().schedule6Cells));
     EXPECT_TRUE(allZero(data().sched7Amounts));
-    EXPECT_TRUE(allZero(data().sched15Amounts));
-    EXPECT_TRUE(allZero(data().capitalCells));
     EXPECT_EQ(form12().Label1.caption(), QStringLiteral(" "));
     EXPECT_EQ(form12().Label2.caption(), QStringLiteral(" "));
+
+    // Every page refuses with the same box, counts nothing and prints nothing; a set says it once.
+    PrintRecorder recorder;
+    svc.boxes.clear();
+    click(form12().Command22); // 別表四
+    click(form12().Command27); // １部一括印刷
+    EXPECT_TRUE(recorder.jobs.empty());
+    ASSERT_EQ(boxTitles(), (QStringList{QStringLiteral("印刷"), QStringLiteral("印刷")}));
+    EXPECT_EQ(svc.boxes[0].prompt, svc.boxes[1].prompt);
+    EXPECT_TRUE(svc.boxes[0].prompt.contains(schedule6Path(8)));
+    EXPECT_EQ(form12().Text8.text(), QString()) << "a refused page was counted";
+
+    // The record back in order, the next load prints again.
+    QDir(hostPath(schedule6Path(8))).removeRecursively();
+    writeFile(schedule6Path(8), schedule6);
+    load(QStringLiteral("8"));
+    svc.boxes.clear();
+    click(form12().Command22);
+    EXPECT_TRUE(svc.boxes.empty()) << svc.boxes.front().title.toStdString() << svc.boxes.front().prompt.toStdString();
+    EXPECT_EQ(recorder.titles(), QStringList{QStringLiteral("別表四")});
+}
+
+// The special fields and the tax accountant are given again in the print window itself, so a load that cannot
+// read them opens the company; still no page prints without them until the window's own save has written them.
+TEST_F(PrintWindow, PagesWaitForSpecialFieldsOrAnAccountantThatCannotBeReadUntilTheyAreSavedAgain) {
+    struct Case {
+        const char *name;
+        QString path;
+        TextBox Form12::*box;
+        Button Form12::*save;
+    };
+    registerCompany(7, QStringLiteral("株式会社甲"));
+    enterProfit(QStringLiteral("1,000,000"));
+    for (const Case &c : {Case{"special fields", specialFieldPath(7), &Form12::Text38, &Form12::Command21},
+                          Case{"tax accountant", taxAccountantPath(), &Form12::Text58, &Form12::Command15}}) {
+        SCOPED_TRACE(c.name);
+        writeFile(taxAccountantPath(), lines(quoted({"税理士太郎"})));
+        load(QStringLiteral("7"));
+        ASSERT_TRUE(svc.boxes.empty());
+        const QByteArray damaged = "\"\x81\r\n";
+        writeFile(c.path, damaged);
+        printFromMenu();
+        ASSERT_EQ(boxTitles(), QStringList{QStringLiteral("印刷")}) << svc.boxes.back().prompt.toStdString();
+        EXPECT_TRUE(svc.boxes[0].prompt.contains(c.path)) << svc.boxes[0].prompt.toStdString();
+        EXPECT_TRUE(form12().isVisible());
+        EXPECT_EQ(data().sched1Amounts[1], 1000000);
+
+        PrintRecorder recorder;
+        svc.boxes.clear();
+        click(form12().Command12); // 別表一
+        click(form12().Command30); // 県税一括印刷
+        EXPECT_TRUE(recorder.jobs.empty());
+        ASSERT_EQ(svc.boxes.size(), 2u);
+        EXPECT_TRUE(svc.boxes[1].prompt.contains(c.path));
+        EXPECT_EQ(readFile(c.path), damaged);
+
+        // Given again and saved, the record is whole and the pages print.
+        typeInto(form12().*c.box, QStringLiteral("新しい値"));
+        click(form12().*c.save);
+        EXPECT_NE(readFile(c.path), damaged);
+        svc.boxes.clear();
+        click(form12().Command12);
+        EXPECT_TRUE(svc.boxes.empty()) << svc.boxes.front().prompt.toStdString();
+        EXPECT_EQ(recorder.titles(), QStringList{QStringLiteral("別表一")});
+    }
 }
 
 TEST_F(PrintWindow, ScheduleWindowsOnAnotherCompanyTakeThisOneBeforeTheyRecompute) {

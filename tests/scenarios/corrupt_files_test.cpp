@@ -224,6 +224,7 @@ protected:
             break;
         case Way::print:
             openCompany(2);
+            printBoxesFrom = svc.boxes.size();
             click(form1().Command18); // 印刷
             break;
         case Way::bulk:
@@ -261,7 +262,40 @@ protected:
         }
     }
 
+    // After the print load met a record it reads and cannot read: its "印刷" box named it, and no page prints
+    // until the record is read or given again. The print window stays shut, unless the record is one that only
+    // it can give again (the special fields, the tax accountant), and then holds the company but prints nothing.
+    void expectNothingPrints(const QString &at) {
+        EXPECT_EQ(std::count_if(svc.boxes.begin() + std::ptrdiff_t(printBoxesFrom), svc.boxes.end(),
+                                [&](const ShownBox &b) {
+                                    return b.title == QStringLiteral("印刷") && b.prompt.contains(at);
+                                }),
+                  1)
+            << ::testing::PrintToString(shown());
+        const bool givenInTheWindow = at == specialFieldPath(2) || at == taxAccountantPath();
+        EXPECT_EQ(form12().isVisible(), givenInTheWindow);
+        recorder.emplace();
+        svc.boxes.clear();
+        for (Button *b : pageButtons())
+            click(*b);
+        EXPECT_TRUE(recorder->jobs.empty()) << recorder->titles().join(u',').toStdString();
+        // Each click refuses once, a set of pages too, and says why; 法人事業税 has nothing to print alone.
+        EXPECT_EQ(svc.boxes.size(), pageButtons().size() - 1);
+        for (const ShownBox &b : svc.boxes)
+            EXPECT_TRUE(b.title == QStringLiteral("印刷") && b.prompt.contains(at)) << b.prompt.toStdString();
+        for (int i = 1; i <= 14; ++i)
+            EXPECT_EQ(form12().printCounter(i)->text(), QString()) << "a refused page was counted";
+        recorder.reset();
+    }
+
+    // True when a box of the menu's 印刷 named the record: opening the company may have stopped at it before.
+    bool printNamed(const QString &at) const {
+        return std::any_of(svc.boxes.begin() + std::ptrdiff_t(printBoxesFrom), svc.boxes.end(),
+                           [&](const ShownBox &b) { return b.prompt.contains(at); });
+    }
+
     std::optional<PrintRecorder> recorder;
+    std::size_t printBoxesFrom = 0;
 };
 
 // Every damage, every way through the program that reads the record: a box names the record when it exists but
@@ -320,9 +354,14 @@ TEST_P(DamagedRecord, IsSaidAndNothingIsWrittenFromIt) {
                 if (b.prompt.contains(at))
                     ++namingIn[b.action];
             const bool named = !namingIn.empty();
-            // However many windows of an action meet the record, one box of the action says it.
+            // However many windows of an action meet the record, one box of the action says it; the print load's
+            // own refusal is said besides, titled "印刷".
+            const auto printBoxes = std::count_if(svc.boxes.begin(), svc.boxes.end(), [&](const ShownBox &b) {
+                return b.prompt.contains(at) && b.title == QStringLiteral("印刷");
+            });
             for (const auto &[action, naming] : namingIn)
-                EXPECT_LE(naming, 1) << ::testing::PrintToString(shown());
+                EXPECT_LE(naming - printBoxes, 1) << ::testing::PrintToString(shown());
+            EXPECT_LE(printBoxes, 1) << ::testing::PrintToString(shown());
             const bool quiet = std::find(c.quiet.begin(), c.quiet.end(), d) != c.quiet.end();
             const bool readable = std::find(c.readable.begin(), c.readable.end(), d) != c.readable.end();
             if (way == Way::pages) {
@@ -340,6 +379,8 @@ TEST_P(DamagedRecord, IsSaidAndNothingIsWrittenFromIt) {
                 EXPECT_TRUE(named) << "no box names " << c.path.toStdString() << ": "
                                    << ::testing::PrintToString(shown());
             }
+            if (way == Way::print && printNamed(at) && at != dataroot::taxRateFile)
+                expectNothingPrints(at);
             if (d != Damage::missing) {
                 EXPECT_EQ(standing(at), damaged) << "the damaged record was written over";
             }
