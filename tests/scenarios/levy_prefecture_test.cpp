@@ -104,9 +104,9 @@ TEST_F(LevyPrefecture, AnAddressWithoutItsPrefectureLeavesTheRowsEmptyAndSaysSoO
                              "納税地を都道府県名から登録してください。"));
 }
 
-// A company whose profile cannot be read: the load says so once, and the pages printed afterwards, every one of
-// them, say nothing of an address the load never read.
-TEST_F(LevyPrefecture, AProfileThatCannotBeReadIsSaidOnceAndNoPageCallsItsAddressMissing) {
+// A company whose profile cannot be read: the load says so, every page and set refuses with the same box, and none
+// speaks of an address the load never read.
+TEST_F(LevyPrefecture, AProfileThatCannotBeReadStopsEveryPageAndNoneCallsItsAddressMissing) {
     printLevyCompany(1, QStringLiteral("静岡県静岡市葵区追手町９番６号"));
     svc.boxes.clear();
     damage(profilePath(1), Damage::truncated);
@@ -117,13 +117,14 @@ TEST_F(LevyPrefecture, AProfileThatCannotBeReadIsSaidOnceAndNoPageCallsItsAddres
                       &f.Command13, &f.Command3, &f.Command2, &f.Command10, &f.Command16, &f.Command9, &f.Command11,
                       &f.Command26, &f.Command25, &f.Command27, &f.Command30, &f.Command31})
         click(*b);
-    EXPECT_FALSE(recorder.jobs.empty());
+    // The load's box, then one for each click, pages and sets alike: the profile, never a missing address.
+    EXPECT_TRUE(recorder.jobs.empty());
     int naming = 0;
     for (const ShownBox &b : svc.boxes) {
         naming += b.prompt.contains(profilePath(1)) ? 1 : 0;
         EXPECT_FALSE(b.prompt.contains(QStringLiteral("納税地"))) << b.prompt.toStdString();
     }
-    EXPECT_EQ(naming, 1);
+    EXPECT_EQ(naming, 1 + 19);
 }
 
 } // namespace
