@@ -11,6 +11,7 @@
 #include <QProgressBar>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace hz::test {
@@ -32,17 +33,22 @@ protected:
     // Where the data window's buttons stand and how large the window is, once its layout has settled as the event
     // loop of a box shown over it settles it; and whether the progress bar shows.
     struct Placement {
-        std::vector<QRect> buttons;
-        QSize window;
+        std::vector<std::string> buttons; // "Command1 11,142 366x24"
+        std::string window;               // "655x245"
         bool barShown = false;
     };
     static Placement placement() {
         QCoreApplication::sendPostedEvents();
         Placement p;
         for (Control *c : form10().controls())
-            if (dynamic_cast<Button *>(c))
-                p.buttons.push_back(c->widget()->geometry());
-        p.window = form10().window()->size();
+            if (dynamic_cast<Button *>(c)) {
+                const QRect r = c->widget()->geometry();
+                p.buttons.push_back(
+                    QStringLiteral("%1 %2,%3 %4x%5").arg(c->name()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                        .toStdString());
+            }
+        const QSize size = form10().window()->size();
+        p.window = QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString();
         p.barShown = form10().ProgressBar1.isVisible();
         return p;
     }
