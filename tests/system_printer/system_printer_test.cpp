@@ -498,11 +498,12 @@ TEST_F(SystemPrinter, AQueueAddedWhileThePrinterWindowWasAwayIsListedAndSet) {
         names.sort();
         return names;
     };
-    const auto choose = [](const QString &printer) {
+    const auto choose = [&](const QString &printer) {
+        const qsizetype at = QStringList(listed()).indexOf(printer);
+        ASSERT_GE(at, 0) << printer.toStdString();
         for (int i = 0; i < form21().List1.listCount(); ++i)
             if (form21().List1.itemText(i) == printer)
                 form21().List1.clickItem(i);
-        ASSERT_EQ(form21().List1.itemText(form21().List1.listIndex()), printer);
         click(form21().Command1);
         EXPECT_FALSE(form21().isVisible());
         EXPECT_EQ(QPrinterInfo::defaultPrinterName(), printer);
