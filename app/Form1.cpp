@@ -443,7 +443,7 @@ void Form1::Command23_Click() {
     press(form18().Command8);
 }
 void Form1::Command26_Click() { form19().show(); }
-void Form1::Command27_Click() { form21().show(); }
+void Form1::Command27_Click() { form21().open(); }
 
 void Form1::Command20_Click() { links::open(links::supportForum); }
 void Form1::Command24_Click() { links::open(links::mailTarget(links::mailAddress)); }

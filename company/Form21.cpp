@@ -40,8 +40,15 @@ void Form21::setupUi(QWidget *window) {
     grid->setColumnStretch(1, 1);
 }
 
-// Built at each load only: hiding the window keeps the list as it was first shown.
-void Form21::Form_Load() {
+// The list is built as the window opens, not as it loads: a window hidden by 設 定 or 閉じる keeps its controls, and a
+// list built once would never show a printer added since.
+void Form21::open() {
+    listPrinters();
+    show();
+}
+
+void Form21::listPrinters() {
+    List1.clear();
     for (const QString &printer : services().printers())
         List1.addItem(printer);
     // Without any printer an empty list would say nothing: the window says why and how to add one instead.
@@ -53,10 +60,13 @@ void Form21::Form_Load() {
 }
 
 void Form21::Command1_Click() {
-    // Without any printer there is none to set, and the user is told how to add one; without a selection there is
-    // no printer to set.
+    // Without any printer listed the system is asked again, since one may have been added while the window stood
+    // open: the printers found are shown for the user to choose from. With still none there is none to set, and the
+    // user is told how to add one. Without a selection there is no printer to set.
     if (List1.listCount() == 0) {
-        msgBox(noPrinterNote, mb::OkWarning, caption());
+        listPrinters();
+        if (List1.listCount() == 0)
+            msgBox(noPrinterNote, mb::OkWarning, caption());
         return;
     }
     if (List1.listIndex() < 0)

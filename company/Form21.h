@@ -19,12 +19,19 @@ public:
     // What the window says when the system has no printer.
     static const QString noPrinterNote;
 
+    // The menu's プリンタの変更: shows the window with the system's printers as they are now, whether the window was
+    // hidden or unloaded since, so a printer added meanwhile is there.
+    void open();
+
     void Command1_Click();
     void Command2_Click();
 
 protected:
     void setupUi(QWidget *window) override;
-    void Form_Load() override;
+
+private:
+    // Asks the system for its printers and shows them, the first selected; with none, the note in the list's place.
+    void listPrinters();
 };
 
 Form21 &form21();

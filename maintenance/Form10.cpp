@@ -15,7 +15,10 @@
 #include <QFont>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QPointer>
 #include <QVBoxLayout>
+
+#include <optional>
 
 namespace hz {
 
@@ -53,6 +56,26 @@ QStringList profileLast(std::int32_t code) {
     files.move(0, files.size() - 1);
     return files;
 }
+
+// The progress bar of an action, shown at 0 while this lives: it hides again however the action ends, a failure or
+// an error box included, so no bar is left standing after a backup that was refused.
+class ProgressShown {
+public:
+    explicit ProgressShown(ProgressBar &bar) : bar_(bar.widget()) {
+        bar.setValue(0);
+        bar.setVisible(true);
+    }
+    // The widget itself, not the control: a window unloaded meanwhile is not loaded again to hide its bar.
+    ~ProgressShown() {
+        if (bar_)
+            bar_->hide();
+    }
+    ProgressShown(const ProgressShown &) = delete;
+    ProgressShown &operator=(const ProgressShown &) = delete;
+
+private:
+    QPointer<QWidget> bar_;
+};
 
 } // namespace
 
@@ -114,7 +137,13 @@ void Form10::setupUi(QWidget *window) {
     period->addStretch();
     layout->addLayout(period);
 
-    layout->addWidget(ProgressBar1.create(window));
+    // The bar's row is kept while the bar is hidden: showing or hiding it moves no button under the user's pointer
+    // and leaves the window's size alone.
+    QProgressBar *bar = ProgressBar1.create(window);
+    QSizePolicy keepRow = bar->sizePolicy();
+    keepRow.setRetainSizeWhenHidden(true);
+    bar->setSizePolicy(keepRow);
+    layout->addWidget(bar);
 
     // Left: the copy and the floppy and disk actions in one column; right: the rollover, and "menu" below.
     auto *actions = new QGridLayout;
@@ -241,10 +270,11 @@ void Form10::Command5_Click() {
 // フロッピーへコピーする: the ten files, and the other records the company has, are copied to the floppy only when all
 // of them could be read.
 void Form10::Command1_Click() {
+    // Outside the trap, so the bar still shows how far the backup got while its error box is up.
+    std::optional<ProgressShown> progress;
     try {
         const std::int32_t code = toWhole(Text6.text());
-        ProgressBar1.setValue(0);
-        ProgressBar1.setVisible(true);
+        progress.emplace(ProgressBar1);
         const QStringList files = company_files::coreFiles(code);
         const QStringList others = company_files::otherRecordFiles(code);
         // A record that does not read would take the place of the sound copy an earlier backup left there; so would
@@ -263,7 +293,7 @@ void Form10::Command1_Click() {
         // brings it back.
         company_files::stageSameFiles(batch, others, company_files::allOnFloppy(others));
         batch.commit();
-        ProgressBar1.setVisible(false);
+        progress.reset();
         beep();
     } catch (const Error &e) {
         actionErrorBox(e, kFloppyTitle);
@@ -308,12 +338,12 @@ void Form10::Command2_Click() {
 
 // フロッピーより削除する
 void Form10::Command3_Click() {
+    std::optional<ProgressShown> progress;
     try {
         const std::int32_t code = toWhole(Text6.text());
         const QString floppyProfile = company_files::onFloppy(profilePath(code));
         requireFile(floppyProfile);
-        ProgressBar1.setValue(0);
-        ProgressBar1.setVisible(true);
+        progress.emplace(ProgressBar1);
         confirmAnswer =
             msgBox(QString(), mb::OkCancelQuestion, company_files::companyNameIn(floppyProfile) + kDeleteQuestion);
         if (confirmAnswer == mb::Ok) {
@@ -322,9 +352,9 @@ void Form10::Command3_Click() {
                 deleteIfPresent(company_files::onFloppy(files[i]));
                 ProgressBar1.setValue(int(100 * (i + 1) / files.size()));
             }
+            progress.reset();
             beep();
         }
-        ProgressBar1.setVisible(false);
     } catch (const Error &e) {
         actionErrorBox(e, kCodeTitle);
     }

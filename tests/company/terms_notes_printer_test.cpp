@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace hz::test {
 namespace {
 
@@ -30,6 +32,13 @@ protected:
             writeFile(pledgeFilePath, *pledge);
         form1().Text3.setText(QStringLiteral("old"));
         return userAction([] { termsOfUseCheck(); });
+    }
+    // The printers the window lists, in its order.
+    static QStringList listed() {
+        QStringList names;
+        for (int i = 0; i < form21().List1.listCount(); ++i)
+            names << form21().List1.itemText(i);
+        return names;
     }
     QByteArray acceptedPledge() {
         QStringList expected{pledgeAcceptedMarker};
@@ -230,34 +239,80 @@ TEST_F(TermsNotesPrinter, PrinterWindowLayout) {
               QStringLiteral("（注意事項）　　ここで変更したプリンターは\nパソコンの標準設定をも変更してしまいます。"));
 }
 
-TEST_F(TermsNotesPrinter, PrinterListIsBuiltAtLoadOnlyAndRebuiltAfterTheCloseBox) {
-    startWithAcceptedTerms();
-    svc.installedPrinters = {"事務所A", "PDF"};
-    form21().show();
-    ASSERT_EQ(form21().List1.listCount(), 2);
-    EXPECT_EQ(form21().List1.itemText(0), QStringLiteral("事務所A"));
-    EXPECT_EQ(form21().List1.itemText(1), QStringLiteral("PDF"));
-    EXPECT_EQ(form21().List1.listIndex(), 0);
+// The menu's プリンタの変更 asks the system for its printers every time, however the window was left: a printer added
+// or removed since shows, whether the window was hidden (閉じる, 設 定) or unloaded (its close box).
+TEST_F(TermsNotesPrinter, EachOpeningFromTheMenuListsThePrintersAsTheyAreNow) {
+    struct Case {
+        const char *name;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"閉じる", [] { click(form21().Command2); }},
+        {"設  定", [] { click(form21().Command1); }},
+        {"close box", [] { form21().window()->close(); }},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        svc = {};
+        startWithAcceptedTerms();
+        svc.installedPrinters = {"事務所A", "PDF"};
+        click(form1().Command27);
+        EXPECT_TRUE(form21().isVisible());
+        EXPECT_EQ(listed(), (QStringList{"事務所A", "PDF"}));
+        EXPECT_EQ(form21().List1.listIndex(), 0);
 
-    svc.installedPrinters = {"新しいプリンタ"};
-    click(form21().Command2); // 閉じる
+        c.leave();
+        EXPECT_FALSE(form21().isVisible());
+        svc.installedPrinters = {"新しいプリンタ", "事務所A"};
+        click(form1().Command27);
+        EXPECT_TRUE(form21().isVisible());
+        EXPECT_EQ(listed(), (QStringList{"新しいプリンタ", "事務所A"}));
+        EXPECT_EQ(form21().List1.listIndex(), 0);
+        EXPECT_TRUE(form21().List1.isVisible());
+        EXPECT_FALSE(form21().Label3.isVisible());
+
+        // And back to none: the note stands in the list's place again.
+        c.leave();
+        svc.installedPrinters = {};
+        click(form1().Command27);
+        EXPECT_EQ(listed(), QStringList());
+        EXPECT_FALSE(form21().List1.isVisible());
+        EXPECT_TRUE(form21().Label3.isVisible());
+        EXPECT_TRUE(svc.boxes.empty());
+        unloadAllForms();
+    }
+}
+
+// With none listed, 設 定 asks the system again before it says that none is set up: a printer added while the window
+// stood open is listed for the user to choose, and the next 設 定 makes it the default.
+TEST_F(TermsNotesPrinter, SettingWithNoneListedFindsAPrinterAddedSinceTheWindowOpened) {
+    startWithAcceptedTerms();
+    click(form1().Command27);
+    ASSERT_TRUE(form21().Label3.isVisible());
+    form1().hide();
+
+    svc.installedPrinters = {"事務所A"};
+    click(form21().Command1);
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_EQ(listed(), QStringList{"事務所A"});
+    EXPECT_EQ(form21().List1.listIndex(), 0);
+    EXPECT_TRUE(form21().List1.isVisible());
+    EXPECT_FALSE(form21().Label3.isVisible());
+    // Shown, not yet set: the window stays for the user to see what becomes the default.
+    EXPECT_TRUE(svc.defaultPrinterChanges.isEmpty());
+    EXPECT_TRUE(form21().isVisible());
+
+    click(form21().Command1);
+    EXPECT_EQ(svc.defaultPrinterChanges, QStringList{"事務所A"});
     EXPECT_FALSE(form21().isVisible());
     EXPECT_TRUE(form1().isVisible());
-    form21().show();
-    EXPECT_EQ(form21().List1.listCount(), 2);
-    EXPECT_EQ(form21().List1.itemText(0), QStringLiteral("事務所A"));
-
-    form21().window()->close(); // the close box unloads it
-    form21().show();
-    ASSERT_EQ(form21().List1.listCount(), 1);
-    EXPECT_EQ(form21().List1.itemText(0), QStringLiteral("新しいプリンタ"));
-    EXPECT_TRUE(svc.defaultPrinterChanges.isEmpty());
+    EXPECT_TRUE(svc.boxes.empty());
 }
 
 TEST_F(TermsNotesPrinter, SettingMakesTheSelectedPrinterTheDefault) {
     startWithAcceptedTerms();
     svc.installedPrinters = {"事務所A", "PDF"};
-    form21().show();
+    click(form1().Command27);
     form21().List1.clickItem(1);
     click(form21().Command1);
     EXPECT_EQ(svc.defaultPrinterChanges, QStringList{"PDF"});
@@ -267,8 +322,8 @@ TEST_F(TermsNotesPrinter, SettingMakesTheSelectedPrinterTheDefault) {
     EXPECT_TRUE(svc.boxes.empty());
 }
 
-// With no printer at all, the window says so in the list's place and its 設 定 says how to add one; with a printer
-// but none selected, 設 定 stops quietly. Either way nothing changes and the window stays.
+// With no printer at all, the window says so in the list's place and its 設 定, still finding none when it asks
+// again, says how to add one; with a printer but none selected, 設 定 stops quietly. Either way nothing changes and the window stays.
 TEST_F(TermsNotesPrinter, SettingWithoutASelectionOrWithoutAnyPrinter) {
     struct Case {
         const char *name;
@@ -279,7 +334,7 @@ TEST_F(TermsNotesPrinter, SettingWithoutASelectionOrWithoutAnyPrinter) {
         svc = {};
         startWithAcceptedTerms();
         svc.installedPrinters = c.printers;
-        form21().show();
+        click(form1().Command27);
         EXPECT_EQ(form21().List1.listCount(), c.printers.size());
         const bool none = c.printers.isEmpty();
         EXPECT_EQ(form21().List1.isVisible(), !none);
@@ -294,7 +349,9 @@ TEST_F(TermsNotesPrinter, SettingWithoutASelectionOrWithoutAnyPrinter) {
             ASSERT_EQ(svc.boxes.size(), 1u);
             EXPECT_EQ(svc.boxes[0].prompt, Form21::noPrinterNote);
             EXPECT_EQ(svc.boxes[0].title, QStringLiteral("プリンタの変更"));
+            // What is true: a printer added, the window opened again (or 設 定 pressed again) lists it.
             EXPECT_TRUE(Form21::noPrinterNote.contains(QStringLiteral("lpadmin")));
+            EXPECT_TRUE(Form21::noPrinterNote.contains(QStringLiteral("この画面を開き直してください")));
         } else {
             EXPECT_TRUE(svc.boxes.empty());
         }
@@ -324,7 +381,7 @@ TEST_F(TermsNotesPrinter, APrinterThatCannotBeMadeTheDefaultIsSaidAndTheWindowSt
     }
     startWithAcceptedTerms();
     svc.installedPrinters = {"事務所A", "PDF"};
-    form21().show();
+    click(form1().Command27);
     form1().hide();
     // The list is the scripted one; the change goes to the system's own printer layer, which finds no scheduler.
     svc.printersFrom = &desktopServices();

@@ -6,7 +6,13 @@
 #include "schedules/core/Form6.h"
 #include "tests/maintenance/two_companies.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QProgressBar>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 namespace hz::test {
 namespace {
@@ -23,6 +29,29 @@ protected:
     }
     // A fresh floppy: the drive itself, nothing on it.
     static void insertFloppy() { QDir().mkpath(hostPath("a:\\")); }
+
+    // Where the data window's buttons stand and how large the window is, once its layout has settled as the event
+    // loop of a box shown over it settles it; and whether the progress bar shows.
+    struct Placement {
+        std::vector<std::string> buttons; // "Command1 11,142 366x24"
+        std::string window;               // "655x245"
+        bool barShown = false;
+    };
+    static Placement placement() {
+        QCoreApplication::sendPostedEvents();
+        Placement p;
+        for (Control *c : form10().controls())
+            if (dynamic_cast<Button *>(c)) {
+                const QRect r = c->widget()->geometry();
+                p.buttons.push_back(
+                    QStringLiteral("%1 %2,%3 %4x%5").arg(c->name()).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())
+                        .toStdString());
+            }
+        const QSize size = form10().window()->size();
+        p.window = QStringLiteral("%1x%2").arg(size.width()).arg(size.height()).toStdString();
+        p.barShown = form10().ProgressBar1.isVisible();
+        return p;
+    }
 };
 
 TEST_F(Floppy, BackupMakesTheFoldersAndCopiesTheCompanysRecords) {
@@ -82,7 +111,66 @@ TEST_F(Floppy, BackupOfAnIncompleteCompanyWritesNothing) {
     EXPECT_EQ(shownBoxes(), QStringList({"フロッピーを準備してください。: " +
                                          unreadableText("c:\\法人税\\別表\\10201.txt", Error::fileNotFound())}));
     EXPECT_EQ(svc.beeps, 0);
-    EXPECT_TRUE(form10().ProgressBar1.isVisible());
+    EXPECT_FALSE(form10().ProgressBar1.isVisible());
+}
+
+// The bar shows how far a backup or a floppy deletion got, and whatever the action does and however it ends, no
+// button moves and the window keeps its size: looked at behind each box of the action and at each step of the bar,
+// and after it. Nor is the bar left standing after a failure, where the user would take it for work still going on.
+TEST_F(Floppy, TheButtonsStayPutAndTheBarHidesHoweverAFloppyActionEnds) {
+    insertFloppy();
+    struct Case {
+        const char *name;
+        Button Form10::*button;
+        int answer;
+        std::function<void()> prepare;
+        QStringList boxes;
+    };
+    const auto cutSchedule4 = [] {
+        writeFile("c:\\法人税\\別表\\10401.txt", readFile("c:\\法人税\\別表\\10401.txt").left(100));
+    };
+    const auto backUp = [this] { pressFor(form10().Command1, "1"); };
+    const Case cases[] = {
+        {"backup done", &Form10::Command1, 0, {}, {}},
+        {"backup refused by a damaged record", &Form10::Command1, 0, cutSchedule4,
+         {"フロッピーを準備してください。: " +
+          unreadableText("c:\\法人税\\別表\\10401.txt", Error::badFileFormat())}},
+        {"floppy deletion cancelled", &Form10::Command3, mb::Cancel, backUp,
+         {"株式会社見本　を削除しますか: 株式会社見本　を削除しますか"}},
+        {"floppy deletion done", &Form10::Command3, mb::Ok, backUp,
+         {"株式会社見本　を削除しますか: 株式会社見本　を削除しますか"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        writeCompanies();
+        if (c.prepare)
+            c.prepare();
+        form10().show();
+        const Placement before = placement();
+        ASSERT_FALSE(before.barShown);
+        std::vector<Placement> during;
+        svc.onBox = [&] { during.push_back(placement()); };
+        const QMetaObject::Connection steps =
+            QObject::connect(static_cast<QProgressBar *>(form10().ProgressBar1.widget()), &QProgressBar::valueChanged,
+                             [&] { during.push_back(placement()); });
+        svc.boxes.clear();
+        pressFor(form10().*c.button, "1", c.answer);
+        QObject::disconnect(steps);
+        svc.onBox = {};
+        EXPECT_EQ(shownBoxes().join(u'|').toStdString(), c.boxes.join(u'|').toStdString());
+
+        ASSERT_FALSE(during.empty());
+        EXPECT_TRUE(during.back().barShown);
+        for (const Placement &p : during) {
+            EXPECT_EQ(p.buttons, before.buttons);
+            EXPECT_EQ(p.window, before.window);
+        }
+        const Placement after = placement();
+        EXPECT_FALSE(after.barShown);
+        EXPECT_EQ(after.buttons, before.buttons);
+        EXPECT_EQ(after.window, before.window);
+        unloadAllForms();
+    }
 }
 
 TEST_F(Floppy, BackupWithoutAFloppyShowsItsBox) {

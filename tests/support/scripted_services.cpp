@@ -73,6 +73,8 @@ int ScriptedServices::messageBox(const QString &prompt, int buttons, const QStri
     // Every box any test meets is set as the desktop would set it, and read as a reader reads it.
     expectBoxLinesEndWhereAReaderBreaks(prompt, buttons, title);
     events << QStringLiteral("box:%1:%2").arg(title, prompt);
+    if (onBox)
+        onBox();
     if (!answers.empty()) {
         const int a = answers.front();
         answers.pop_front();

@@ -56,6 +56,8 @@ public:
     QStringList events;
     // Runs when the program is told to end, before anything unwinds: to look at the disk as it stands then.
     std::function<void()> onEnding;
+    // Runs as each box is shown, before it is answered: to look at the windows as they stand behind the box.
+    std::function<void()> onBox;
 };
 
 } // namespace hz::test

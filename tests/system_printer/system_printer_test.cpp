@@ -462,7 +462,7 @@ TEST_F(SystemPrinter, ThePrinterWindowListsTheQueuesAndTheOneChosenGetsTheNextPa
     scheduler->setDefault(kOffice);
     svc.printersFrom = &desktopServices();
 
-    form21().show();
+    click(form1().Command27);
     QStringList listed;
     for (int i = 0; i < form21().List1.listCount(); ++i)
         listed << form21().List1.itemText(i);
@@ -485,6 +485,56 @@ TEST_F(SystemPrinter, ThePrinterWindowListsTheQueuesAndTheOneChosenGetsTheNextPa
     EXPECT_EQ(contentsOrNothing(machineHome + QStringLiteral("/.cups/lpoptions")), machineUserOptions);
 }
 
+// The scheduler is asked afresh whenever the menu opens the printer window: a queue added while the window was hidden
+// (設 定, 閉じる) or unloaded (its close box) is listed and made the default. With none at first, one added while the
+// window stands open with its note is found by 設 定.
+TEST_F(SystemPrinter, AQueueAddedWhileThePrinterWindowWasAwayIsListedAndSet) {
+    const QString kThird = QStringLiteral("印刷室B");
+    svc.printersFrom = &desktopServices();
+    const auto listed = [] {
+        QStringList names;
+        for (int i = 0; i < form21().List1.listCount(); ++i)
+            names << form21().List1.itemText(i);
+        names.sort();
+        return names;
+    };
+    const auto choose = [&](const QString &printer) {
+        const qsizetype at = QStringList(listed()).indexOf(printer);
+        ASSERT_GE(at, 0) << printer.toStdString();
+        for (int i = 0; i < form21().List1.listCount(); ++i)
+            if (form21().List1.itemText(i) == printer)
+                form21().List1.clickItem(i);
+        click(form21().Command1);
+        EXPECT_FALSE(form21().isVisible());
+        EXPECT_EQ(QPrinterInfo::defaultPrinterName(), printer);
+    };
+
+    click(form1().Command27);
+    EXPECT_TRUE(form21().Label3.isVisible());
+    EXPECT_EQ(listed(), QStringList());
+    scheduler->addQueue(kOffice);
+    click(form21().Command1);
+    EXPECT_TRUE(svc.boxes.empty());
+    EXPECT_EQ(listed(), QStringList{kOffice});
+    EXPECT_FALSE(form21().Label3.isVisible());
+    choose(kOffice);
+
+    // Hidden by 設 定.
+    scheduler->addQueue(kLetter, letterPpd());
+    click(form1().Command27);
+    EXPECT_EQ(listed(), (QStringList{kLetter, kOffice}));
+    choose(kLetter);
+
+    // Unloaded by its close box.
+    click(form1().Command27);
+    form21().window()->close();
+    scheduler->addQueue(kThird);
+    click(form1().Command27);
+    EXPECT_EQ(listed(), (QStringList{kLetter, kOffice, kThird}));
+    choose(kThird);
+    EXPECT_TRUE(svc.boxes.empty());
+}
+
 TEST_F(SystemPrinter, AnInstanceChosenAsTheDefaultSendsItsOwnOptionsButNotThoseThePageSets) {
     scheduler->addQueue(kOffice);
     scheduler->setDefault(kOffice);
@@ -493,7 +543,7 @@ TEST_F(SystemPrinter, AnInstanceChosenAsTheDefaultSendsItsOwnOptionsButNotThoseT
     scheduler->addInstance(instance, {"media-source=tray-2", "print-quality=5", "copies=2", "orientation-requested=4",
                                       "media=na_letter_8.5x11in", "fit-to-page=true"});
     svc.printersFrom = &desktopServices();
-    form21().show();
+    click(form1().Command27);
     int chosen = -1;
     for (int i = 0; i < form21().List1.listCount(); ++i)
         if (form21().List1.itemText(i) == instance)
