@@ -56,7 +56,8 @@ public:
             const auto *newline = static_cast<const char *>(std::memchr(p, '\n', std::size_t(fileEnd - p)));
             const char *lineEnd = newline != nullptr ? newline : fileEnd;
             const char *q = p;
-            while (lineEnd - q >= 2 && (std::uint8_t(q[0]) == 0xA5 || (std::uint8_t(q[0]) == 0xA1 && std::uint8_t(q[1]) == 0xBC)))
+            while (lineEnd - q >= 2 &&
+                   (std::uint8_t(q[0]) == 0xA5 || (std::uint8_t(q[0]) == 0xA1 && std::uint8_t(q[1]) == 0xBC)))
                 q += 2;
             if (q > p && q < lineEnd && *q == ' ') {
                 headwords.append(p, q - p);
@@ -254,9 +255,9 @@ std::vector<KatakanaPiece> fullReading(const WordsOfRun &found, qsizetype start,
     best[n] = Reading{0, 0, 0, 0, end, true};
     for (std::size_t i = n; i-- > 0;)
         for (const FoundWord &w : found.at(i))
-            if (const Reading &rest = best[std::size_t(w.end - start)];
-                rest.found() && (shortWords || !w.isShort) && (whole || i > 0 || w.end < end) &&
-                rest.after(w).betterThan(best[i]))
+            if (const Reading &rest = best[std::size_t(w.end - start)]; rest.found() && (shortWords || !w.isShort) &&
+                                                                        (whole || i > 0 || w.end < end) &&
+                                                                        rest.after(w).betterThan(best[i]))
                 best[i] = rest.after(w);
     std::vector<KatakanaPiece> pieces;
     if (best[0].found())
@@ -270,9 +271,9 @@ std::vector<KatakanaPiece> fullReading(const WordsOfRun &found, qsizetype start,
 constexpr std::size_t shortestUnread = 3;
 
 // The best reading of s[start, end) of longer words that may leave stretches unread, each beginning where a word may
-// begin; each edge of such a stretch inside the run is where ICU's iterator, given as boundaries, ends a word. A word of
-// two or three characters beside what no word covers is more often a piece of a name (ライ, ニシ, サン of a company's
-// reading) than a word.
+// begin; each edge of such a stretch inside the run is where ICU's iterator, given as boundaries, ends a word. A word
+// of two or three characters beside what no word covers is more often a piece of a name (ライ, ニシ, サン of a
+// company's reading) than a word.
 std::vector<KatakanaPiece> partialReading(const WordsOfRun &found, const QString &s, qsizetype start, qsizetype end,
                                           const std::vector<bool> &boundaries, const std::vector<bool> &listedEdges) {
     const auto n = std::size_t(end - start);
@@ -298,8 +299,12 @@ std::vector<KatakanaPiece> partialReading(const WordsOfRun &found, const QString
                 if (!boundaries[*t] || (*t - i < shortestUnread && !shortAllowed))
                     continue;
                 const Reading &rest = fromWord[*t];
-                const Reading r{rest.unread + qsizetype(*t - i), rest.shortWords, rest.plurals, rest.words + 1,
-                                start + qsizetype(*t), false};
+                const Reading r{rest.unread + qsizetype(*t - i),
+                                rest.shortWords,
+                                rest.plurals,
+                                rest.words + 1,
+                                start + qsizetype(*t),
+                                false};
                 if (r.betterThan(best))
                     best = r;
             }
@@ -319,9 +324,7 @@ std::vector<KatakanaPiece> partialReading(const WordsOfRun &found, const QString
 
 } // namespace
 
-bool mayBeginKatakanaWord(QChar c) {
-    return !QStringView(u"ーｰァィゥェォッャュョヮヵヶｧｨｩｪｫｯｬｭｮンﾝ").contains(c);
-}
+bool mayBeginKatakanaWord(QChar c) { return !QStringView(u"ーｰァィゥェォッャュョヮヵヶｧｨｩｪｫｯｬｭｮンﾝ").contains(c); }
 
 std::vector<KatakanaPiece> katakanaDictionaryReading(const QString &s, qsizetype start, qsizetype end) {
     const KatakanaDictionary *d = dictionary();
@@ -332,8 +335,8 @@ std::vector<KatakanaPiece> katakanaDictionaryReading(const QString &s, qsizetype
     std::vector<KatakanaPiece> pieces = fullReading(found, start, end, true, false);
     if (!pieces.empty())
         return pieces;
-    // The dictionary holds pieces of longer words as words of their own (ホッ of ホッカイドウ, トウキ, ファース): a word
-    // of two or three characters counts where ICU's iterator ends a word at both its edges.
+    // The dictionary holds pieces of longer words as words of their own (ホッ of ホッカイドウ, トウキ, ファース): a
+    // word of two or three characters counts where ICU's iterator ends a word at both its edges.
     std::vector<bool> boundaries = iteratorWordBoundaries(s.sliced(start, end - start));
     found.dropShortWordsAcross(boundaries, start);
     // A listed loanword marks its edges wherever it stands, also beside what no word covers (アクト|タワー).
