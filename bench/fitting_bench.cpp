@@ -12,6 +12,7 @@
 #include "print/page_images.h"
 #include "print/pages.h"
 #include "print/recording_printer.h"
+#include "text/japanese_text.h"
 
 #include <QGuiApplication>
 #include <QTemporaryDir>
@@ -137,6 +138,17 @@ void inPrefecturalName(const QString &name, int later) {
     printLines(named);
 }
 
+// The break places of the four long texts: "first" with every list and dictionary read in the process, "later" the
+// same again.
+void breakPlacesOfLongTexts() {
+    const auto read = [] {
+        for (const QString *text : {&longName, &longAddress, &otherName, &otherAddress})
+            breakPlaces(*text);
+    };
+    phase("first", read);
+    phase("later", read);
+}
+
 } // namespace
 } // namespace hz
 
@@ -157,6 +169,7 @@ int main(int argc, char **argv) {
         {"tab1000", [] { inPrefecturalName(withTab(halfWidthKatakana(999)), 1); }},
         {"latin150", [] { inPrefecturalName(latinLetters(150), 1); }},
         {"latin1000", [] { inPrefecturalName(latinLetters(1000), 1); }},
+        {"breakplaces", [] { breakPlacesOfLongTexts(); }},
     };
     // Any other text, as the company's name on the prefectural return ("text") or in the room of 50 × 8 mm ("room").
     if (argc == 3 && std::string(argv[1]) == "text") {
@@ -169,7 +182,8 @@ int main(int argc, char **argv) {
     }
     const auto found = argc == 2 ? cases.find(argv[1]) : cases.end();
     if (found == cases.end()) {
-        std::fputs("usage: hojinzei_fitting name|address|halfwidth150|halfwidth1000|tab150|tab1000|latin150|latin1000\n"
+        std::fputs("usage: hojinzei_fitting name|address|halfwidth150|halfwidth1000|tab150|tab1000|latin150|latin1000|"
+                   "breakplaces\n"
                    "       hojinzei_fitting text|room TEXT\n",
                    stderr);
         return 2;

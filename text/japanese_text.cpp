@@ -1,6 +1,7 @@
 #include "text/japanese_text.h"
 
 #include "text/dictionary.h"
+#include "text/katakana_words.h"
 #include "text/text_parts.h"
 
 #include <QStringView>
@@ -318,6 +319,9 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
         const Span &word = read.katakanaWords[w];
         for (qsizetype k = word.start + 1; k < word.end; ++k)
             katakana[std::size_t(k)] = BreakPlace::Anywhere;
+        // A compound the dictionary lists breaks at its own joints before anywhere else in it (ビジネス|センター).
+        for (const qsizetype joint : katakanaCompoundJoints(s, word))
+            katakana[std::size_t(joint)] = BreakPlace::InsideWord;
         if (w > 0 && read.katakanaWords[w - 1].end == word.start)
             katakana[std::size_t(word.start)] = BreakPlace::Katakana;
     }

@@ -2,6 +2,7 @@
 
 #include "text/dictionary.h"
 #include "text/facilities.h"
+#include "text/katakana_words.h"
 #include "text/loanwords.h"
 
 #include <QStringView>
@@ -428,7 +429,7 @@ bool isListed(const QString &s, qsizetype from, qsizetype to) {
 }
 
 // Whether a katakana word may begin with c: not with ー or a small kana, as no line may, nor with ン.
-bool mayBeginWord(QChar c) { return !oneOf(u"ーｰァィゥェォッャュョヮヵヶｧｨｩｪｫｯｬｭｮンﾝ", c); }
+bool mayBeginWord(QChar c) { return mayBeginKatakanaWord(c); }
 
 // The fewest characters of a katakana word: a reader reads a shorter piece (「ズ」 of 「…ションズ」) with the word
 // beside it, but for a word of two the dictionary knows (ケア, アイ).
@@ -532,14 +533,14 @@ std::vector<Span> wordsBesideUnknownOf(const QString &s, qsizetype from, qsizety
     return out;
 }
 
-// The words of the katakana run s[start, end), in order, covering it. The listed loanwords mark their boundaries
-// wherever they stand, also beside words no list holds; what they leave is read as the words the dictionary knows
-// where it knows them all, else as those it knows and what it leaves between them (wordsBesideUnknownOf), else as one
-// word. A listed word never splits a longer word the dictionary knows (ネット is no word of キャビネット),
+// The pieces of the katakana run s[start, end) where the distribution's dictionary could not be read: the listed
+// loanwords mark their boundaries wherever they stand, also beside words no list holds; what they leave is read as the
+// words ICU's dictionary knows where it knows them all, else as those it knows and what it leaves between them
+// (wordsBesideUnknownOf), else as one word. A listed word never splits a longer word the dictionary knows (ネット is no word of キャビネット),
 // unless what that word holds besides is listed too, nor begins inside one where what it holds past that word's end is
 // listed (キャビネット|ワークス, not キャビ|ネットワークス). Of the ways to read the run, the one that leaves the
 // fewest characters unread, then the one of fewest words.
-std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype end) {
+std::vector<KatakanaPiece> loanwordPiecesOf(const QString &s, qsizetype start, qsizetype end) {
     const auto at = [start](qsizetype k) { return std::size_t(k - start); };
     const std::size_t n = at(end);
 
@@ -606,35 +607,39 @@ std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype e
             listedFrom.push_back(k);
     }
 
-    // The pieces, a short one read with the piece before it (or after it, at the run's start), an unread one as the
-    // words the dictionary knows in it.
-    struct Piece {
-        Span span;
-        bool listed;
-    };
-    std::vector<Piece> pieces;
+    std::vector<KatakanaPiece> pieces;
     for (qsizetype k = start; k < end;) {
-        const Reading &r = k == start ? fromAny[at(k)] : (pieces.back().listed ? fromAny : fromListed)[at(k)];
+        const Reading &r = k == start ? fromAny[at(k)] : (pieces.back().known ? fromAny : fromListed)[at(k)];
         pieces.push_back({{k, r.firstEnd}, r.listedFirst});
         k = r.firstEnd;
     }
-    const auto isShort = [&](const Span &p) {
-        const qsizetype length = p.end - p.start;
-        return length < shortestKatakanaWord && !(length == 2 && isKnownWord(s, p.start, p.end));
+    return pieces;
+}
+
+// The words of the katakana run s[start, end), in order, covering it: the dictionary's reading of it (katakana_words.h),
+// or without its file, the listed loanwords' (loanwordPiecesOf). A piece no word covers is read as the words ICU's
+// dictionary knows in it, and a short one with the piece before it (or after it, at the run's start).
+std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype end) {
+    std::vector<KatakanaPiece> pieces = katakanaDictionaryReading(s, start, end);
+    if (pieces.empty())
+        pieces = loanwordPiecesOf(s, start, end);
+    const auto isShort = [&](const KatakanaPiece &p) {
+        const qsizetype length = p.span.end - p.span.start;
+        return !p.known && length < shortestKatakanaWord && !(length == 2 && isKnownWord(s, p.span.start, p.span.end));
     };
-    std::vector<Piece> joined;
-    for (const Piece &p : pieces) {
-        if (!joined.empty() && (isShort(p.span) || isShort(joined.back().span)))
+    std::vector<KatakanaPiece> joined;
+    for (const KatakanaPiece &p : pieces) {
+        if (!joined.empty() && (isShort(p) || isShort(joined.back())))
             joined.back() = {{joined.back().span.start, p.span.end}, false};
         else
             joined.push_back(p);
     }
     std::vector<Span> out;
-    for (const Piece &p : joined) {
+    for (const KatakanaPiece &p : joined) {
         std::vector<Span> words;
-        if (!p.listed)
+        if (!p.known)
             words = knownWordsOf(s, p.span.start, p.span.end);
-        if (!p.listed && words.empty())
+        if (!p.known && words.empty())
             words = wordsBesideUnknownOf(s, p.span.start, p.span.end);
         if (words.size() > 1)
             out.insert(out.end(), words.begin(), words.end());

@@ -102,18 +102,18 @@ TEST(BreakPlaces, WordsAReaderReadsAsOneStayWhole) {
 // keeps the dictionary's words (ヤマダ/デンキ above).
 TEST(BreakPlaces, AKatakanaRunOfListedLoanwordsBreaksBetweenThem) {
     const MarkedText cases[] = {
-        {"a third word across two", u"株式会社‖アーツ/インテリア/デザイン/ワークス"},
+        {"a third word across two", u"株式会社‖アーツ/インテリアデザイン/ワークス"},
         {"a third word across two", u"株式会社‖エンジニアリング/コンサルタンツ/インターナショナル"},
         {"a third word across two", u"株式会社‖テクノ/ソリューションズ/インテグレーション"},
         {"a third word across two", u"株式会社‖マテリアルズ/インターナショナル/ジャパン"},
         {"no boundary found", u"株式会社‖スポーツ/インストラクターズ/アカデミー"},
         {"a word ending in ー, a form after", u"インダストリー/パートナーズ‖株式会社"},
-        {"a word ending in ー, a form after", u"ファクトリー/オートメーション/システムズ‖合同会社"},
+        {"a word ending in ー, a form after", u"ファクトリーオートメーション/システムズ‖合同会社"},
         {"before a branch", u"グローバル/ネットワーク株式会社‖大阪|支店"},
         {"fewest words", u"株式会社‖ネットワークス"},
         {"fewest words", u"ワールドワイド/ネットワーク"},
         {"the longer first word", u"アドバンスド/リンク"},
-        {"in an address", u"大阪府‖大阪市‖北区‖梅田|一丁目‖１３番１号‖梅田|ビジネス/センター"},
+        {"in an address", u"大阪府‖大阪市‖北区‖梅田|一丁目‖１３番１号‖梅田|ビジネスセンター"},
         {"a building's name", u"名古屋市‖中村区‖名駅|四丁目‖７番１号‖ミッドランド/スクエア/オフィス/タワー|１２階"},
     };
     expectMarked(cases);
@@ -135,7 +135,7 @@ TEST(BreakPlaces, ListedLoanwordsMarkTheirBoundariesBesideWordsTheListLacks) {
         {"a listed word inside a longer one the dictionary knows", u"データベース/システムズ"},
         {"a listed word inside a longer one the dictionary knows", u"コンテスト/サービス"},
         {"a listed word inside a longer one the dictionary knows", u"メニュー/デザイン"},
-        {"words of two characters the dictionary knows", u"株式会社‖ライフ/ケア/サービス"},
+        {"a compound the dictionary knows", u"株式会社‖ライフ/ケアサービス"},
         {"words of two characters the dictionary knows", u"株式会社‖ケア/プランニング"},
         {"a rest too short to stand alone", u"株式会社‖アイホーム"},
         {"a rest too short to stand alone", u"システムス‖株式会社"},
@@ -181,8 +181,9 @@ TEST(BreakPlaces, AHiraganaRunOfANameIsOneWord) {
     }
 }
 
-// Every listed loanword is a katakana word a line may begin with, of three characters or more, listed once: read
-// twice over, it breaks between the two and nowhere else.
+// Every listed loanword is a katakana word a line may begin with, of three characters or more, listed once: between
+// two words the dictionary knows, it breaks at its edges and nowhere else. (Read twice over, フーズフーズ is the
+// dictionary's フーズフー with a plural.)
 TEST(BreakPlaces, EveryListedLoanwordIsAWordALineMayBeginWith) {
     std::set<std::u16string_view> seen;
     for (const std::u16string_view w : companyLoanwords()) {
@@ -191,9 +192,12 @@ TEST(BreakPlaces, EveryListedLoanwordIsAWordALineMayBeginWith) {
         EXPECT_TRUE(seen.insert(w).second);
         EXPECT_GE(word.size(), 3);
         EXPECT_TRUE(std::all_of(word.begin(), word.end(), isKatakana));
-        const std::vector<BreakPlace> places = breakPlaces(word + word);
-        for (qsizetype k = 1; k < 2 * word.size(); ++k)
-            EXPECT_EQ(places[std::size_t(k)] == BreakPlace::Katakana, k == word.size()) << k;
+        const QString beside = QStringLiteral("ジャパン");
+        const std::vector<BreakPlace> places = breakPlaces(beside + word + beside);
+        for (qsizetype k = 1; k < word.size() + 2 * beside.size(); ++k)
+            EXPECT_EQ(places[std::size_t(k)] == BreakPlace::Katakana,
+                      k == beside.size() || k == beside.size() + word.size())
+                << k;
     }
 }
 
@@ -432,7 +436,7 @@ TEST(BreakPlaces, AKindOfFacilityIsOneWordInAnyName) {
         {"after a corporation's name", u"医療法人社団‖健和会‖介護老人保健施設|さくら苑"},
         {"after a company's name", u"株式会社‖みなと|訪問看護ステーション"},
         {"after a company's name", u"株式会社‖みなと|グループホーム|さくら"},
-        {"a listed loanword that holds one", u"グループ/ホームズ"},
+        {"a compound that holds one", u"グループホームズ"},
     };
     expectMarked(cases);
     for (const std::u16string_view f : facilityKinds()) {
@@ -456,7 +460,7 @@ TEST(BreakPlaces, AKindOfFacilityIsOneWordInAnyName) {
 TEST(BreakPlaces, AListedWordNeverOverlapsTheEndOfAWordTheDictionaryKnows) {
     const MarkedText cases[] = {
         {"the end of a word the dictionary knows", u"株式会社‖キャビネット/ワークス/ジャパン"},
-        {"the end of a word the dictionary knows", u"インターネット/ワークス"},
+        {"the end of a word the dictionary knows", u"インターネットワークス"},
         {"the end of a word the dictionary knows", u"トウキョウ/キャビネット/ワークス/ホールディングス"},
         {"a word that begins inside a listed one", u"ユニオン/エアラインズ"},
     };
