@@ -15,6 +15,7 @@
 #include "print/recording_printer.h"
 #include "text/lines.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -161,8 +162,12 @@ QString oneNumber(int length) {
 void inLinesOf(const QString &text, double width) {
     const QFont font(QStringLiteral("IPAPGothic"), 10);
     qsizetype lines = 0;
+    QElapsedTimer timer;
+    timer.start();
     phase("box", [&] { lines = inLines(text, font, width).count(u'\n') + 1; });
-    QTextStream(stdout) << text.size() << " characters at " << width << " px: " << lines << " lines\n";
+    const qint64 ns = timer.nsecsElapsed();
+    QTextStream(stdout) << text.size() << " characters at " << width << " px: " << lines << " lines, " << ns / 1e6
+                        << " ms\n";
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace hz::test {
 namespace {
 
@@ -56,12 +58,14 @@ TEST_F(MeasuresKept, EveryMeasureKeptIsBounded) {
         const QString &first = flood.texts.front();
         const PieceLayout before(font, first, piecesOf(font, first));
         const QRectF firstInk = before.inkMm(0, first.size()), firstWhole = textInkMm(font, first);
+        qsizetype most = 0;
         for (const QString &text : flood.texts) {
             const PieceLayout layout(font, text, piecesOf(font, text));
             layout.inkMm(0, text.size());
             textInkMm(font, text);
-            EXPECT_LE(measuresKept(font).*flood.kept, flood.bound);
+            most = std::max(most, measuresKept(font).*flood.kept);
         }
+        EXPECT_LE(most, flood.bound);
         EXPECT_GT(qsizetype(flood.texts.size() * flood.texts.front().size()), flood.bound);
         const PieceLayout after(font, first, piecesOf(font, first));
         EXPECT_EQ(after.widthMm(0, first.size()), before.widthMm(0, first.size()));

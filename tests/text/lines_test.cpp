@@ -59,20 +59,12 @@ std::vector<qsizetype> referenceLineEnds(const QString &s, const QFont &font, do
     return ends;
 }
 
-// A message naming a filer's name and address as long as a record line allows.
-QString longMessage(qsizetype length) {
-    QString named;
-    while (named.size() < length)
-        named += QStringLiteral("株式会社グローバルコンサルティングパートナーズジャパン 東京都千代田区神田小川町三丁目２８番地５ "
-                                "神田小川町第２ビル本館１０階、");
-    return QStringLiteral("「") + named.left(length) + QStringLiteral("」は保存できない文字を含んでいます。");
-}
-
-QString repeated(const QString &piece, qsizetype length) {
-    QString s;
-    while (s.size() < length)
-        s += piece;
-    return s.left(length);
+// A message naming a filer's name and address, one after the other times times, as long as a record line allows.
+QString longMessage(qsizetype times) {
+    const QString named = QStringLiteral("株式会社グローバルコンサルティングパートナーズジャパン 東京都千代田区神田小川町三丁目"
+                                         "２８番地５ 神田小川町第２ビル本館１０階、")
+                              .repeated(times);
+    return QStringLiteral("「") + named + QStringLiteral("」は保存できない文字を含んでいます。");
 }
 
 TEST_F(Lines, EndWhereLinesMeasuredWholeEnd) {
@@ -85,16 +77,16 @@ TEST_F(Lines, EndWhereLinesMeasuredWholeEnd) {
         QString text;
     };
     const Case cases[] = {
-        {"a long message", windows, longMessage(1500)},
+        {"a long message", windows, longMessage(25)},
         {"paragraphs", windows,
          QStringLiteral("「c:\\法人税\\別表\\10401.txt」を読み取れません。\n\nファイルが壊れているか、別のプログラムで"
                         "書き換えられています。\n会社を選び直してください。\n")},
         {"blanks at the lines' ends", windows,
-         repeated(QStringLiteral("申告書の 　　 控除額     を入力して    ください。  "), 600)},
-        {"no place to break", windows, repeated(QStringLiteral("1234567890"), 700)},
-        {"kerned Latin", kerned, repeated(QStringLiteral("AVAWAY Toffee, LTAVWAy. Yo! WAVE To Ta Te VA "), 800)},
-        {"surrogate pairs", windows, repeated(QStringLiteral("𠮷野家の𩸽定食と𠀋、"), 400)},
-        {"tabs", windows, repeated(QStringLiteral("科目\t金額\t摘要\t"), 300)},
+         QStringLiteral("申告書の 　　 控除額     を入力して    ください。  ").repeated(20)},
+        {"no place to break", windows, QStringLiteral("1234567890").repeated(70)},
+        {"kerned Latin", kerned, QStringLiteral("AVAWAY Toffee, LTAVWAy. Yo! WAVE To Ta Te VA ").repeated(18)},
+        {"surrogate pairs", windows, QStringLiteral("𠮷野家の𩸽定食と𠀋、").repeated(30)},
+        {"tabs", windows, QStringLiteral("科目\t金額\t摘要\t").repeated(30)},
     };
     for (const Case &c : cases)
         for (const double width : {1.0, 50.0, 121.0, 333.0, 600.0})
@@ -104,7 +96,7 @@ TEST_F(Lines, EndWhereLinesMeasuredWholeEnd) {
 
 // A box naming a long text sets it in lines the box keeps, each ending where a reader breaks.
 TEST_F(Lines, ABoxSetsALongTextInLines) {
-    expectBoxLinesEndWhereAReaderBreaks(longMessage(3000), mb::OkWarning, QStringLiteral("印刷"));
+    expectBoxLinesEndWhereAReaderBreaks(longMessage(50), mb::OkWarning, QStringLiteral("印刷"));
 }
 
 } // namespace
