@@ -18,9 +18,9 @@ qsizetype unitsAt(QStringView s, qsizetype k) {
 }
 
 // A paragraph measured for its lines. Measuring a stretch in the font costs as much as the stretch is long, so a line
-// is first found by its characters' advances summed (each character measured once, and once a font per call), then
-// made exact by measuring that line in the font, as the widget does: a character whose advance changes with its
-// neighbours (a kerned pair, a joining letter) moves the end a character or two, never more than the measure says.
+// is first found by its characters' advances summed (each character measured alone once a call), then settled by
+// measuring that line whole, as the widget measures it: where an advance changes with the neighbours (a kerned pair,
+// a tab, a joining letter), the end moves a character at a time until the whole line's measure agrees.
 class Paragraph {
 public:
     Paragraph(QStringView text, const QFontMetricsF &metrics, QHash<char32_t, double> &advances, double width)
