@@ -6,14 +6,17 @@
 // "first" is the first fitting in the process, with every font and table it builds, "later" the same fitting again
 // (three times in a room of its own, once on a page), "another" a text of the same kind not fitted before (in a room,
 // once). A case on a page prints the page once without the text first ("page"), which the others count too. The lines
-// the fitting set go to the standard output.
+// the fitting set go to the standard output. The "lines" cases lay a long message out in lines for a box or a label
+// ("box" counts it), and print how many lines it took.
 
 #include "print/page.h"
 #include "print/page_images.h"
 #include "print/pages.h"
 #include "print/recording_printer.h"
 #include "text/japanese_text.h"
+#include "text/lines.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -149,6 +152,36 @@ void breakPlacesOfLongTexts() {
     phase("later", read);
 }
 
+// A message naming a filer's text as long as a record line allows, as a box shows it: a name and an address, again and
+// again, inside 「」, then what the box says of it.
+QString longMessage(int length) {
+    QString named;
+    while (named.size() < length)
+        named += longName + QStringLiteral(" ") + longAddress;
+    const QString after = QStringLiteral("」は保存できない文字を含んでいます。");
+    return (QStringLiteral("「") + named).left(length - after.size()) + after;
+}
+
+// A text with no place where a line may break: one number.
+QString oneNumber(int length) {
+    QString s;
+    while (s.size() < length)
+        s += QStringLiteral("1234567890");
+    return s.left(length);
+}
+
+// text laid out in lines of width pixels in the windows' font.
+void inLinesOf(const QString &text, double width) {
+    const QFont font(QStringLiteral("IPAPGothic"), 10);
+    qsizetype lines = 0;
+    QElapsedTimer timer;
+    timer.start();
+    phase("box", [&] { lines = inLines(text, font, width).count(u'\n') + 1; });
+    const qint64 ns = timer.nsecsElapsed();
+    QTextStream(stdout) << text.size() << " characters at " << width << " px: " << lines << " lines, " << ns / 1e6
+                        << " ms\n";
+}
+
 } // namespace
 } // namespace hz
 
@@ -170,6 +203,9 @@ int main(int argc, char **argv) {
         {"latin150", [] { inPrefecturalName(latinLetters(150), 1); }},
         {"latin1000", [] { inPrefecturalName(latinLetters(1000), 1); }},
         {"breakplaces", [] { breakPlacesOfLongTexts(); }},
+        {"lines600", [] { inLinesOf(longMessage(10000), 600); }},
+        {"lines50", [] { inLinesOf(longMessage(10000), 50); }},
+        {"unbroken50", [] { inLinesOf(oneNumber(10000), 50); }},
     };
     // Any other text, as the company's name on the prefectural return ("text") or in the room of 50 × 8 mm ("room").
     if (argc == 3 && std::string(argv[1]) == "text") {
@@ -184,6 +220,7 @@ int main(int argc, char **argv) {
     if (found == cases.end()) {
         std::fputs("usage: hojinzei_fitting name|address|halfwidth150|halfwidth1000|tab150|tab1000|latin150|latin1000|"
                    "breakplaces\n"
+                   "       hojinzei_fitting lines600|lines50|unbroken50\n"
                    "       hojinzei_fitting text|room TEXT\n",
                    stderr);
         return 2;

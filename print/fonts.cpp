@@ -3,6 +3,7 @@
 #include "print/printer.h"
 #include "text/dictionary.h"
 
+#include <QCache>
 #include <QFontMetricsF>
 #include <QHash>
 #include <QImage>
@@ -29,8 +30,6 @@ QPaintDevice &measuringDevice() {
 }
 
 constexpr double mmPerDot = mmPerInch / textDpi;
-// How many texts' ink each face and size keeps.
-constexpr qsizetype keptInks = 64;
 
 const QString brushFamily = QStringLiteral("AoyagiKouzanFontT");
 const QString minchoFamily = QStringLiteral("IPAMincho");
@@ -113,37 +112,31 @@ struct SizedFace {
     // The advance of a run in dots.
     double advance(const Run &run) const { return (run.mincho ? minchoMetrics : metrics).horizontalAdvance(run.text); }
 
-    // A piece of a text (a character with its marks) measured on its own: its advance in dots, and its ink in dots
-    // from its origin on the baseline, measured when first asked for.
-    struct Piece {
-        double advance = 0;
-        std::optional<QRectF> ink;
-    };
-    Piece &piece(QStringView text) {
-        const bool pair = text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate();
-        if (text.size() == 1 || pair) {
-            const char32_t c = pair ? QChar::surrogateToUcs4(text[0], text[1]) : text[0].unicode();
-            auto it = single.find(c);
-            if (it == single.end())
-                it = single.insert(c, {advanceOf(text), std::nullopt});
-            return *it;
-        }
-        auto it = longer.find(text.toString());
-        if (it == longer.end())
-            it = longer.insert(text.toString(), {advanceOf(text), std::nullopt});
-        return *it;
+    // A piece of a text (a character with its marks, or a cluster) measured on its own, and kept: its advance in
+    // dots, and its ink in dots from its origin on the baseline, measured when first asked for.
+    double pieceAdvance(QStringView text) {
+        if (const Piece *kept = keptPiece(text))
+            return kept->advance;
+        const double advance = advanceOf(text);
+        keep(text, {advance, std::nullopt});
+        return advance;
     }
-    const QRectF &inkOf(QStringView text, Piece &piece) {
-        if (!piece.ink) {
-            QPainterPath path;
-            double x = 0;
-            for (const Run &run : runsOf(brush, text)) {
-                path.addText(x, 0, run.mincho ? mincho : font, run.text);
-                x += advance(run);
-            }
-            piece.ink = path.boundingRect();
+    QRectF pieceInk(QStringView text) {
+        Piece *kept = keptPiece(text);
+        if (kept && kept->ink)
+            return *kept->ink;
+        QPainterPath path;
+        double x = 0;
+        for (const Run &run : runsOf(brush, text)) {
+            path.addText(x, 0, run.mincho ? mincho : font, run.text);
+            x += advance(run);
         }
-        return *piece.ink;
+        const QRectF ink = path.boundingRect();
+        if (kept)
+            kept->ink = ink;
+        else
+            keep(text, {advanceOf(text), ink});
+        return ink;
     }
 
     const bool brush;
@@ -157,18 +150,46 @@ struct SizedFace {
     const double descent;
     // The ink of the texts last measured whole in this face and size (textInkMm), in millimetres: a page set prints
     // the company's name and address in the same rooms on every page.
-    QHash<QString, QRectF> inks;
+    QCache<QString, QRectF> inks{keptInkUnits};
+
+    KeptMeasures kept() const { return {inks.totalCost(), single.totalCost(), longer.totalCost()}; }
 
 private:
+    struct Piece {
+        double advance = 0;
+        std::optional<QRectF> ink;
+    };
     double advanceOf(QStringView text) const {
         double dots = 0;
         for (const Run &run : runsOf(brush, text))
             dots += advance(run);
         return dots;
     }
+    // A character (a surrogate pair is one) is kept by its code, a longer piece by its text.
+    static std::optional<char32_t> characterOf(QStringView text) {
+        if (text.size() == 1)
+            return text[0].unicode();
+        if (text.size() == 2 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+            return QChar::surrogateToUcs4(text[0], text[1]);
+        return std::nullopt;
+    }
+    // Valid until the next piece is kept, which may push it out.
+    Piece *keptPiece(QStringView text) const {
+        if (const std::optional<char32_t> c = characterOf(text))
+            return single.object(*c);
+        return longer.object(text.toString());
+    }
+    // A longer piece costs its length: a run of joining letters can be a whole text. One longer than all that is kept
+    // is measured every time.
+    void keep(QStringView text, Piece piece) {
+        if (const std::optional<char32_t> c = characterOf(text))
+            single.insert(*c, new Piece(piece));
+        else
+            longer.insert(text.toString(), new Piece(piece), text.size());
+    }
 
-    QHash<char32_t, Piece> single;
-    QHash<QString, Piece> longer;
+    QCache<char32_t, Piece> single{keptCharacters};
+    QCache<QString, Piece> longer{keptPieceUnits};
 };
 
 namespace {
@@ -355,7 +376,7 @@ LaidOut laidOut(SizedFace &face, const QString &text) {
         const QStringView cluster = QStringView(text).mid(places[i], places[i + 1] - places[i]);
         const double start = line.width;
         place(cluster);
-        line.width = start + face.piece(cluster).advance;
+        line.width = start + face.pieceAdvance(cluster);
     }
     return line;
 }
@@ -379,7 +400,7 @@ QRectF textInkMm(const QFont &font, const QString &text) {
     // The outlines themselves: tightBoundingRect puts a long text's last glyphs up to 0.15 mm short of where they
     // are drawn.
     const std::shared_ptr<SizedFace> face = sizedFace(font);
-    if (const auto kept = face->inks.constFind(text); kept != face->inks.cend())
+    if (const QRectF *kept = face->inks.object(text))
         return *kept;
     QPainterPath path;
     for (const PlacedRun &placed : laidOut(*face, text).runs)
@@ -388,9 +409,7 @@ QRectF textInkMm(const QFont &font, const QString &text) {
     const QRectF ink = outline.isEmpty() ? QRectF()
                                          : QRectF(outline.left() * mmPerDot, (outline.top() + face->ascent) * mmPerDot,
                                                   outline.width() * mmPerDot, outline.height() * mmPerDot);
-    if (face->inks.size() >= keptInks)
-        face->inks.clear();
-    face->inks.insert(text, ink);
+    face->inks.insert(text, new QRectF(ink), text.size());
     return ink;
 }
 
@@ -413,6 +432,8 @@ void drawText(QPainter &painter, QPointF topLeft, const QFont &font, const QStri
 }
 
 int facesKept() { return int(keptSizedFaces().size()); }
+
+KeptMeasures measuresKept(const QFont &font) { return sizedFace(font)->kept(); }
 
 std::vector<qsizetype> piecesOf(const QFont &font, const QString &text) {
     if (!allLaidOutAlone(text, isBrush(font)))
@@ -440,7 +461,7 @@ PieceLayout::PieceLayout(const QFont &font, const QString &text, const std::vect
         piece_[std::size_t(places[i])] = int(i);
         starts_.push_back(x);
         if (i + 1 < places.size())
-            x += face_->piece(QStringView(text_).mid(places[i], places[i + 1] - places[i])).advance;
+            x += face_->pieceAdvance(QStringView(text_).mid(places[i], places[i + 1] - places[i]));
     }
 }
 
@@ -466,10 +487,8 @@ void PieceLayout::Extent::add(const QRectF &ink, double x) {
 }
 
 const QRectF &PieceLayout::pieceInk(std::size_t i) const {
-    if (!inks_[i]) {
-        const QStringView text = QStringView(text_).mid(places_[i], places_[i + 1] - places_[i]);
-        inks_[i] = face_->inkOf(text, face_->piece(text));
-    }
+    if (!inks_[i])
+        inks_[i] = face_->pieceInk(QStringView(text_).mid(places_[i], places_[i + 1] - places_[i]));
     return *inks_[i];
 }
 

@@ -54,6 +54,20 @@ inline constexpr int keptFaces = 256;
 // How many faces and sizes are kept now.
 int facesKept();
 
+// What each face and size keeps of what was measured at it, each past its bound dropping what was used longest ago: the
+// ink of the texts last measured whole (textInkMm), up to keptInkUnits code units of them in all; the advance and ink
+// of keptCharacters characters and of longer pieces (piecesOf) up to keptPieceUnits code units in all. A text or a
+// piece longer than its bound is measured every time.
+inline constexpr qsizetype keptInkUnits = 8192;
+inline constexpr qsizetype keptCharacters = 1024;
+inline constexpr qsizetype keptPieceUnits = 4096;
+struct KeptMeasures {
+    qsizetype inkUnits = 0;
+    qsizetype characters = 0;
+    qsizetype pieceUnits = 0;
+};
+KeptMeasures measuresKept(const QFont &font);
+
 struct SizedFace;
 
 // A text measured piece by piece: each piece measured on its own once per face and size and kept. Where Qt lays out

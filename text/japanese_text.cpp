@@ -450,9 +450,14 @@ qsizetype lastPlaceAtLeast(const std::vector<BreakPlace> &places, qsizetype k, B
 qsizetype readersEnd(const std::vector<BreakPlace> &places, qsizetype from, qsizetype k) {
     if (std::size_t(k) + 1 >= places.size())
         return k;
-    for (const BreakPlace least : {BreakPlace::Katakana, BreakPlace::InsideWord, BreakPlace::Anywhere})
-        if (const qsizetype end = lastPlaceAtLeast(places, k, least); end > from)
+    // Only the line itself is looked at: a text laid out in many lines reads each place a few times, not once a line.
+    for (const BreakPlace least : {BreakPlace::Katakana, BreakPlace::InsideWord, BreakPlace::Anywhere}) {
+        qsizetype end = k;
+        while (end > from && places[std::size_t(end)] < least)
+            --end;
+        if (end > from)
             return end;
+    }
     return k;
 }
 
