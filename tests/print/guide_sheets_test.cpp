@@ -4,11 +4,14 @@
 // stay off the items.
 
 #include "core/errors.h"
+#include "core/paths.h"
 #include "print/page_images.h"
 #include "print/pages.h"
 #include "tests/print/page_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <functional>
@@ -361,6 +364,56 @@ TEST_F(GuideSheets, EveryItemOfEveryPicturePageLiesInABoxOfItsSheetAndClearOfIts
         }
         for (std::size_t b = 0; b < layout.boxes.size(); ++b)
             EXPECT_TRUE(used[b]) << "nothing printed in the box " << describe(layout.boxes[b]);
+    }
+}
+
+// The texts a page printed outside the rooms of its fields (figures, digits, dates, marks), in the order printed.
+std::vector<PrintOp> itemsOutsideRooms(const std::vector<GuidePlace> &places, const PrintJobLog &job) {
+    std::vector<PrintOp> out;
+    for (const PrintOp &t : job.texts()) {
+        const bool inRoom = std::any_of(places.begin(), places.end(), [&](const GuidePlace &p) {
+            return p.box && !t.text.isEmpty() && p.text.contains(t.text);
+        });
+        if (!inRoom)
+            out.push_back(t);
+    }
+    return out;
+}
+
+// Over a scan of the form the user supplies, whose rules the program does not know, every figure and mark prints
+// where it prints over the program's drawing, at the same size: the drawing's boxes were drawn round the items, not
+// the items moved. Only a digit of 別表一 with its minus sign, too wide for the box drawn round it, prints smaller
+// over the drawing and at the page's size over the scan.
+TEST_F(GuideSheets, OverAScanOfTheFormEveryFigureAndMarkPrintsWhereItStands) {
+    for (const PictureCase &c : pictureCases()) {
+        const QString caption = QString::fromUtf8(c.caption);
+        SCOPED_TRACE(c.caption);
+        const PageSpec &entry = *pageSpec(caption);
+        for (std::size_t v = 0; v < c.variants.size(); ++v) {
+            SCOPED_TRACE(v);
+            PrintData data = company();
+            c.variants[v](data);
+            PrintJobLog overDrawing, overScan;
+            const std::vector<GuidePlace> places = recordWithPlaces(entry, data, overDrawing, true);
+            placeBlankScan(entry.picture);
+            recordWithPlaces(entry, data, overScan, true);
+            ASSERT_TRUE(QFile::remove(hostPath(pageImagePath(entry.picture))));
+            const std::vector<PrintOp> drawn = itemsOutsideRooms(places, overDrawing);
+            const std::vector<PrintOp> scanned = itemsOutsideRooms(places, overScan);
+            ASSERT_EQ(drawn.size(), scanned.size());
+            ASSERT_FALSE(drawn.empty());
+            for (std::size_t k = 0; k < drawn.size(); ++k) {
+                const PrintOp &a = drawn[k];
+                const PrintOp &b = scanned[k];
+                EXPECT_EQ(a.text, b.text);
+                const bool signedDigit = caption == QStringLiteral("別表一") && a.text.size() == 2 &&
+                                         a.text.front() == u'-' && a.text.back().isDigit();
+                if (signedDigit && a.size < b.size)
+                    continue;
+                EXPECT_TRUE(a.x == b.x && a.y == b.y && a.size == b.size)
+                    << describe(b) << " over the scan, " << describe(a) << " over the drawing";
+            }
+        }
     }
 }
 
