@@ -829,21 +829,23 @@ void Page::noteLeftBlank(const QString &what) {
 
 void Page::paintPicture(const QImage &image, double width, double height) {
     overScan_ = !isGuideSheet(image);
+    overDrawing_ = !overScan_;
     printer_.paintPicture(image, 0, 0, width, height);
 }
 
 Page::TextBox Page::roomInFormBox(const TextBox &box, bool ruleOnTop) const {
     if (overScan_)
         return box;
-    return {box.left, ruleOnTop ? box.top + formRuleClearance : box.top, box.right - 2 * formRuleClearance,
+    return {box.left, ruleOnTop ? box.top + 2 * formRuleClearance : box.top, box.right - 2 * formRuleClearance,
             box.bottom - 2 * formRuleClearance};
 }
 
-ItemPlace::ItemPlace(Page &page, GuidePlace::Kind kind, double x, double y, double pitch, int boxes)
+ItemPlace::ItemPlace(Page &page, GuidePlace::Kind kind, double x, double y, double pitch, int boxes, bool negative)
     : page_(page), outer_(page.guidePlaces && !page.inItem_) {
     if (!outer_)
         return;
-    page.guidePlaces->push_back({kind, page.fontName_, page.fontSize_, page.textX(x), page.textY(y), {}, pitch, boxes});
+    page.guidePlaces->push_back(
+        {kind, page.fontName_, page.fontSize_, page.textX(x), page.textY(y), {}, pitch, boxes, negative});
     page.inItem_ = true;
 }
 
@@ -859,6 +861,61 @@ ItemPlace::ItemPlace(Page &page, double x, double y, const QString &text, const 
 ItemPlace::~ItemPlace() {
     if (outer_)
         page_.inItem_ = false;
+}
+
+namespace {
+
+bool isFigure(const QString &s) {
+    bool digit = false;
+    for (const QChar c : s) {
+        if (c.isDigit())
+            digit = true;
+        else if (c != u',' && c != u'-' && c != u' ' && c != u'.')
+            return false;
+    }
+    return digit;
+}
+
+} // namespace
+
+QRectF figureInkMm(const QFont &font, const QString &text) {
+    if (!isFigure(text))
+        return textInkMm(font, text);
+    QString withSign = text;
+    const auto first = std::find_if(text.begin(), text.end(), [](QChar c) { return c.isDigit(); }) - text.begin();
+    if (first > 0 && text.at(first - 1) == u' ')
+        withSign[first - 1] = u'-';
+    double left = std::numeric_limits<double>::infinity();
+    double right = -left;
+    for (const QString &t : {text, withSign})
+        for (char16_t d = u'0'; d <= u'9'; ++d) {
+            QString each = t;
+            for (QChar &c : each)
+                if (c.isDigit())
+                    c = QChar(d);
+            const QRectF ink = textInkMm(font, each);
+            left = std::min(left, ink.left());
+            right = std::max(right, ink.right());
+        }
+    const QRectF high = textInkMm(font, text.contains(u',') ? QStringLiteral("0123456789,-") : QStringLiteral("0123456789-"));
+    return QRectF(QPointF(left, high.top()), QPointF(right, high.bottom()));
+}
+
+QRectF digitInkMm(const QFont &font, bool withSign) {
+    QRectF ink = figureInkMm(font, QStringLiteral(" 0"));
+    if (!withSign)
+        ink.setLeft(textWidthMm(font, QStringLiteral(" ")) + figureInkMm(font, QStringLiteral("0")).left());
+    const QRectF digits = textInkMm(font, QStringLiteral("0123456789"));
+    ink.setTop(digits.top());
+    ink.setBottom(digits.bottom());
+    return ink;
+}
+
+QRectF digitCellMm(const QFont &font, double pitch, bool withSign) {
+    const QRectF ink = digitInkMm(font, withSign);
+    const double left =
+        withSign ? ink.right() + formRuleClearance - pitch : ink.center().x() - pitch / 2;
+    return QRectF(left, ink.top() - formRuleClearance, pitch, ink.height() + 2 * formRuleClearance);
 }
 
 QString printedNumber(std::int64_t v) { return v < 0 ? plain(v) : QLatin1Char(' ') + plain(v); }
@@ -910,8 +967,29 @@ int mostLeadingBoxes(int boxes) {
 void printDigitBoxes(Page &page, const DigitSplit &digits, int boxes, double x, double pitch, double y, int lastBox,
                      bool absolute) {
     const int most = mostLeadingBoxes(boxes);
-    const ItemPlace place(page, GuidePlace::Digits, x - pitch * most, y, pitch, lastBox + most);
-    auto print = [&](double at, std::int32_t v) { page.number(at, y, absolute && v < 0 ? -v : v); };
+    const ItemPlace place(page, GuidePlace::Digits, x - pitch * most, y, pitch, lastBox + most, !absolute);
+    // Over the program's drawing of the form, a digit with its minus sign too wide for its box (digitCellMm) prints at
+    // the largest smaller size that keeps it clear of the box's rules, on the baseline and at the right edge of the
+    // digits beside it.
+    const QString face = page.fontName();
+    const double points = page.fontPoints();
+    const QRectF signedInk = digitInkMm(printFont(face, points), true);
+    const double room = pitch - 2 * formRuleClearance;
+    auto print = [&](double at, std::int32_t v) {
+        const std::int32_t shown = absolute && v < 0 ? -v : v;
+        if (shown >= 0 || !page.overDrawing() || signedInk.width() <= room) {
+            page.number(at, y, shown);
+            return;
+        }
+        double size = std::floor(points * 10 - sameLength) / 10;
+        while (size > smallestPoints && digitInkMm(printFont(face, size), true).width() > room)
+            size -= 0.1;
+        const QFont smaller = printFont(face, size);
+        const double drop = textAscentMm(printFont(face, points)) - textAscentMm(smaller);
+        page.fontSize(size);
+        page.number(at + signedInk.right() - digitInkMm(smaller, true).right(), y + drop, shown);
+        page.fontSize(points);
+    };
     // Digit 1 one figure a box, from the left; each figure keeps the digit's sign, as every box does.
     const std::int32_t first = digits[1];
     const int lead = leadingBoxes(first);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -90,6 +91,7 @@ public:
     void fontSize(double points);
     // The size in force, in points.
     double fontPoints() const { return fontSize_; }
+    const QString &fontName() const { return fontName_; }
     void drawWidth(int pixels);
 
     // A text at (x, y) plus the block offsets and page shifts. The sums are whole-number positions plus the
@@ -149,8 +151,8 @@ public:
     // form, which draws every box formRuleClearance above and before the layout's, so that a line at the text's place
     // stands clear of the top and left rules, the room ends twice that before the box's right and bottom: clear of
     // the box's own rules there, and of those of a box under or after it, drawn the same way. Where an item printed
-    // just above the box leaves no room for the top rule there (ruleOnTop), the drawing draws it on the box's top, and
-    // the room starts formRuleClearance under it.
+    // just above the box reaches down to the box's top (ruleOnTop), the drawing draws the top rule formRuleClearance under
+    // the box's top, clear of that item's ink, and the room starts formRuleClearance under the rule.
     TextBox roomInFormBox(const TextBox &box, bool ruleOnTop = false) const;
     // The texts textInBox could not print whole, in the order printed, each once.
     const std::vector<QString> &shortenedTexts() const { return shortened_; }
@@ -166,6 +168,8 @@ public:
     // The stored image of a picture page, scaled into width × height millimetres from the corner: a scan the user
     // supplies, or the program's own drawing of the form (which a page without a picture prints as over).
     void paintPicture(const QImage &image, double width, double height);
+    // The page prints over the program's own drawing of its form, not over a scan the user supplies.
+    bool overDrawing() const { return overDrawing_; }
 
     PrintData &data;
     PageState &state;
@@ -205,6 +209,7 @@ private:
     double fontSize_ = 0;
     bool inItem_ = false;
     bool overScan_ = false;
+    bool overDrawing_ = false;
 };
 
 // A place where a page prints one item, as a guide sheet shows it: a text, an amount aligned to a right edge, or a
@@ -219,6 +224,7 @@ struct GuidePlace {
     QString text;     // Text: what the page printed there
     double pitch = 0; // Digits: from one box to the next
     int boxes = 0;    // Digits: how many the page fills
+    bool negative = false; // Digits: a digit may print with its minus sign in front of it
     // Text printed with textInBox: the room it was given, every offset added. The place keeps the whole text and
     // the page's size, however the text was fitted.
     std::optional<Page::TextBox> box = std::nullopt;
@@ -228,7 +234,8 @@ struct GuidePlace {
 // and the texts it prints are not kept on their own. Does nothing unless a guide sheet is being drawn.
 class ItemPlace {
 public:
-    ItemPlace(Page &page, GuidePlace::Kind kind, double x, double y, double pitch = 0, int boxes = 0);
+    ItemPlace(Page &page, GuidePlace::Kind kind, double x, double y, double pitch = 0, int boxes = 0,
+              bool negative = false);
     // A text the page prints in pieces by a rule of its own, in its room (layout millimetres, as textInBox takes
     // it), kept whole as one place.
     ItemPlace(Page &page, double x, double y, const QString &text, const Page::TextBox &box);
@@ -242,6 +249,22 @@ private:
     Page &page_;
     bool outer_;
 };
+
+// The amount whose figure is the widest a 32-bit amount prints: a guide sheet draws a figure's box around it.
+inline constexpr std::int32_t widestAmount = std::numeric_limits<std::int32_t>::min();
+
+// Where the ink of a text printed at a place may reach, whatever digits it shows: each digit of it as any other digit
+// (they are all as wide), the blank in front of a number as its minus sign, and a figure (digits, grouping commas, a
+// sign) as high as any digit, and as low as a comma where it has them. In millimetres from the text's top-left corner.
+QRectF figureInkMm(const QFont &font, const QString &text);
+// The ink any digit of a row of digit boxes puts in its box, from the place it prints at as a number: after its sign's
+// blank, or with its minus sign in front where the row prints signs (withSign).
+QRectF digitInkMm(const QFont &font, bool withSign);
+// The box a digit of a row of digit boxes stands in over the program's drawing of a form, from the place it prints at
+// (a number's top-left corner): a pitch wide, formRuleClearance round the digits' ink above and below, the digit in
+// the middle; where the row prints signs, ending formRuleClearance after the digit, so that its minus sign has the
+// rest (a digit with a minus sign too wide for that prints smaller, at the same right edge).
+QRectF digitCellMm(const QFont &font, double pitch, bool withSign);
 
 // A number as the printer prints it: " 5", " 0", "-5".
 QString printedNumber(std::int64_t v);

@@ -177,62 +177,47 @@ struct Box {
 
 double emMm(double points) { return points * mmPerPoint; }
 
-// Room left and right of a text or an amount in its box, so that the box's lines stand clear of its characters.
+// Room left and right of a text of blanks alone in its box.
 constexpr double sidePadding = 0.3;
 
-// Around the room the page gave the text, formRuleClearance clear of it; or from where the text starts (a blank in
-// front of a number is the place of its minus sign) to the end of its last character that is not a blank, a text of
-// blanks alone keeping its whole width.
+QRectF aroundInk(const QRectF &ink) {
+    return ink.adjusted(-formRuleClearance, -formRuleClearance, formRuleClearance, formRuleClearance);
+}
+
+// Around the room the page gave the text, formRuleClearance clear of it; else around the ink the text may put at its
+// place (figureInk), formRuleClearance clear of it. A text of blanks alone keeps its whole width.
 Box textBox(const GuidePlace &p) {
     if (p.box) {
         const QRectF room(QPointF(p.box->left, p.box->top), QPointF(p.box->right, p.box->bottom));
-        return {room.adjusted(-formRuleClearance, -formRuleClearance, formRuleClearance, formRuleClearance),
+        return {aroundInk(room), fieldOf(p.text), true, false, true, {}};
+    }
+    const QFont font = printFont(p.font, p.size);
+    const QRectF ink = figureInkMm(font, p.text).translated(p.x, p.y);
+    if (ink.isEmpty())
+        return {QRectF(p.x - sidePadding, p.y, textWidthMm(font, p.text) + 2 * sidePadding, emMm(p.size)),
                 fieldOf(p.text),
                 true,
                 false,
-                true,
+                false,
                 {}};
-    }
-    const QFont font = printFont(p.font, p.size);
-    qsizetype end = p.text.size();
-    while (end > 0 && p.text.at(end - 1).isSpace())
-        --end;
-    const double width = textWidthMm(font, end > 0 ? p.text.left(end) : p.text);
-    return {QRectF(p.x - sidePadding, p.y, width + 2 * sidePadding, emMm(p.size)),
-            fieldOf(p.text),
-            true,
-            false,
-            false,
-            textInkMm(font, p.text).translated(p.x, p.y)};
+    return {aroundInk(ink), fieldOf(p.text), true, false, false, ink};
 }
 
-// Any 32-bit amount aligned to the right edge: from the start of the longest one, "-2147483648", to the end of its
-// three grouping commas past the edge.
+// Any 32-bit amount aligned to the right edge: placed by the width of its digits and sign, so the most negative one,
+// "-2,147,483,648", starts furthest left, and its three grouping commas take it as far past the edge as any.
 Box amountBox(const GuidePlace &p) {
     const QFont font = printFont(p.font, p.size);
-    const double longest = textWidthMm(font, QStringLiteral("-2147483648"));
-    const double commas = textWidthMm(font, QStringLiteral(",,,"));
-    return {QRectF(p.x - longest - sidePadding, p.y, longest + commas + 2 * sidePadding, emMm(p.size)),
-            {},
-            false,
-            false,
-            false,
-            {}};
+    const double start = p.x - textWidthMm(font, QStringLiteral("-2147483648"));
+    const QRectF ink = figureInkMm(font, QStringLiteral("-2,147,483,648")).translated(start, p.y);
+    return {aroundInk(ink), {}, false, false, false, {}};
 }
 
-// One box per digit, a pitch wide and centred on the digit (printed as a number, after its sign blank), so that
-// the lines fall between the digits; as high as the digits' ink and a little more, as rows may stand closer than
-// the font's height.
+// One box per digit on the digit pitch, round the ink any digit puts in it (digitCellMm), so that the lines fall
+// between the digits.
 void addDigitBoxes(std::vector<Box> &boxes, const GuidePlace &p) {
-    constexpr double padding = 0.1;
-    const QFont font = printFont(p.font, p.size);
-    const double centre = textWidthMm(font, QStringLiteral(" ")) + textWidthMm(font, QStringLiteral("0")) / 2;
-    const QRectF ink = textInkMm(font, QStringLiteral("0123456789"));
-    const double top = p.y + ink.top() - padding;
-    const double height = ink.height() + 2 * padding;
+    const QRectF cell = digitCellMm(printFont(p.font, p.size), p.pitch, p.negative);
     for (int j = 0; j < p.boxes; ++j)
-        boxes.push_back(
-            {QRectF(p.x + p.pitch * j + centre - p.pitch / 2, top, p.pitch, height), {}, false, true, false, {}});
+        boxes.push_back({cell.translated(p.x + p.pitch * j, p.y), {}, false, true, false, {}});
 }
 
 bool sameLine(const QRectF &a, const QRectF &b) {
@@ -254,7 +239,8 @@ bool onOneLine(const QRectF &a, const QRectF &b) {
 }
 
 // Fixed texts printed at one of several places on a line (the yearly levies, the bands of the municipal totals)
-// or over one another share one box; a place printed twice keeps one.
+// or over one another share one box, as do fixed texts whose boxes would meet on a line; a place printed twice keeps
+// one.
 void joinTexts(std::vector<Box> &boxes) {
     for (bool joined = true; joined;) {
         joined = false;
@@ -263,8 +249,8 @@ void joinTexts(std::vector<Box> &boxes) {
                 Box &a = boxes[i];
                 const Box &b = boxes[j];
                 const bool same = a.mm == b.mm && a.field == b.field;
-                const bool join = a.text && b.text && a.field.isEmpty() && b.field.isEmpty() && sameLine(a.mm, b.mm) &&
-                                  horizontalOverlap(a.mm, b.mm) > 2 * sidePadding;
+                const bool join = a.text && b.text && a.field.isEmpty() && b.field.isEmpty() && onOneLine(a.mm, b.mm) &&
+                                  horizontalOverlap(a.mm, b.mm) > 0;
                 if (same || join) {
                     a.mm = a.mm.united(b.mm);
                     boxes.erase(boxes.begin() + std::ptrdiff_t(j));
@@ -281,7 +267,7 @@ void joinTexts(std::vector<Box> &boxes) {
 void joinMarksAndDigits(std::vector<Box> &boxes) {
     // Around the mark: half the box's rule (2 dots at 300 dpi) and a gap a reader sees, so that the triangle's base
     // and corners do not stand on the rules.
-    constexpr double markClearance = 0.3;
+    constexpr double markClearance = formRuleClearance;
     auto isMark = [](const Box &b) { return b.text && b.field.isEmpty() && !b.digit && !b.ink.isEmpty(); };
     auto within = [](const QRectF &ink, const QRectF &box) {
         return ink.left() >= box.left() - 0.01 && ink.right() <= box.right() + 0.01;

@@ -54,13 +54,16 @@ void deriveAmounts(Longs<23> &a) {
     a[23] = add(a[21], a[22]);
 }
 
+// The rows printed after a "▲" or as refunds keep the digits' absolute values.
+bool absoluteRow(int row) { return row == 1 || row >= 21; }
+
 // The eight box digits of every amount the pages print into sched1Digits: row k from amount k, row 10 from the
-// derived amount 18. The rows printed after a "▲" or as refunds keep the digits' absolute values.
+// derived amount 18.
 void splitDigitRows(const Longs<23> &a, PageState &s) {
     static constexpr int rows[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 19, 20, 21, 22, 23};
     for (int row : rows) {
         const DigitSplit d = splitDigits(row == 10 ? a[18] : a[row], 8);
-        const bool absolute = row == 1 || row >= 21;
+        const bool absolute = absoluteRow(row);
         for (int j = 1; j <= 8; ++j)
             s.sched1Digits[row][j] = absolute ? std::abs(d[j]) : d[j];
     }
@@ -140,7 +143,7 @@ void printDigitRows(Page &page, std::span<const DigitRow> rows) {
             digits[j] = page.state.sched1Digits[r.row][j];
         if (r.lossMark)
             printLossMark(page, r, leadingBoxes(digits[1]), a[r.row] < 0);
-        printDigitBoxes(page, digits, 8, r.x1, pitch, r.y, r.lastBox, false);
+        printDigitBoxes(page, digits, 8, r.x1, pitch, r.y, r.lastBox, absoluteRow(r.row));
     }
     setShifts(page.state, {});
 }
@@ -207,7 +210,7 @@ void printFields(Page &page, std::span<const FieldItem> items, bool overForm) {
             break;
         // 期末現在の資本金の額, left-aligned; 0 prints nothing.
         case Field::Capital:
-            page.text(f.x, f.y, fmtAmount(d.companyNumbers[2]));
+            page.text(f.x, f.y, fmtAmount(page.everyPlace() ? widestAmount : d.companyNumbers[2]));
             break;
         case Field::Bank:
             page.textInBox(f.x, f.y, d.refundBankTexts[f.k], room);

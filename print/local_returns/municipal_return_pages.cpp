@@ -112,7 +112,7 @@ constexpr Band perCapitaBands[] = {
     {100'000, 174, 174}, {1'000'000, 170.5, 169}, {std::numeric_limits<double>::infinity(), 168.5, 167}};
 constexpr double perCapitaRateX = 129; // the yearly levy before 円×⑭/12
 // The largest per-capita levy a municipality charges (3,000,000 at the standard rate, up to 1.2 times that): the
-// widest figure the last band and the yearly levy show when every place of the page is printed.
+// widest figure the yearly levy shows when every place of the page is printed.
 constexpr std::int32_t largestPerCapitaLevy = 3'600'000;
 
 // ⑱ and ⑳ by the amount due: its last digit at the pre-printed 00 (⑱) or the box's edge (⑳).
@@ -138,7 +138,7 @@ void period(Page &page) {
 // Each line placed by its own figure: eight digits start a millimetre further left, so the last one stays in the
 // box; a reduction below 0 prints with its sign, as wide as the eight digits' text.
 void capitalLine(Page &page, double y, std::int32_t amount) {
-    const QString text = fmtAmount(amount);
+    const QString text = fmtAmount(page.everyPlace() ? widestAmount : amount);
     page.text(text.size() < fmtAmount(10'000'000).size() ? 168 : 167, y, text);
 }
 
@@ -177,8 +177,9 @@ void perCapitaLevy(Page &page, bool withYearlyLevy) {
     auto inHundreds = [&page, every](std::int32_t v, double y, double Band::*x) {
         for (const Band &band : perCapitaBands) {
             if (every) {
-                // Each band with the widest figure it places, a levy still due below zero included.
-                const double widest = std::isinf(band.below) ? largestPerCapitaLevy : band.below - 100;
+                // Each band with the widest figure it places, a levy still due below zero included: in the last,
+                // one an interim payment of any amount leaves.
+                const double widest = std::isinf(band.below) ? -double(widestAmount) : band.below - 100;
                 page.text(band.*x, y, fmtAmount(-std::int64_t(widest) / 100));
             } else if (v != 0 && std::abs(double(v)) < band.below) {
                 page.text(band.*x, y, fmtAmount(v / 100));
@@ -187,23 +188,31 @@ void perCapitaLevy(Page &page, bool withYearlyLevy) {
         }
     };
     inHundreds(levy, 169, &Band::first);
-    page.text(174, 175, fmtAmount(floorWhole(m[7] / 100)));
+    page.text(174, 175, fmtAmount(floorWhole((every ? widestAmount : m[7]) / 100)));
     if (withYearlyLevy && (levy != 0 || every))
         page.text(perCapitaRateX, 169, fmtAmount(every ? largestPerCapitaLevy : levy));
     page.number(117, 169, 12);
     inHundreds(due, 181, &Band::second);
 }
 
-// ⑱ the amount due in hundreds (rounded by the pattern, not cut) and ⑳ the amount due; row ⑲ stays empty.
+// ⑱ the amount due in hundreds (rounded by the pattern, not cut) and ⑳ the amount due; row ⑲ stays empty. The band
+// goes by the figures' digits, so an amount below zero (an interim payment above the year's taxes) takes the band of
+// its digits, its sign before them, and a large one does not run off the form from the first band.
 void totals(Page &page) {
     const std::int32_t due = roundHalfEven(page.data.muniTaxValues[9]);
-    for (const Band &band : totalsBands)
-        if (due < band.below || page.everyPlace()) {
-            page.text(band.first, 187, fmtAmount(due / 100.0));
-            page.text(band.second, 199, fmtAmount(due));
-            if (!page.everyPlace())
-                break;
+    const auto print = [&page](const Band &band, double v) {
+        page.text(band.first, 187, fmtAmount(v / 100.0));
+        page.text(band.second, 199, fmtAmount(v));
+    };
+    for (const Band &band : totalsBands) {
+        if (page.everyPlace()) {
+            // Each band with the widest figure it places, below zero.
+            print(band, std::isinf(band.below) ? widestAmount : 1 - band.below);
+        } else if (std::abs(double(due)) < band.below) {
+            print(band, due);
+            break;
         }
+    }
 }
 
 // The first row of the 指定都市 table: 従業者数 against its right edge, 均等割額 in hundreds placed by the full

@@ -102,8 +102,8 @@ void companyBlock(Page &page) {
 
     // Each text the filer typed, in its field's box on the form.
     const auto field = [&page](double x, double y, const QString &s, const Page::TextBox &box,
-                               TextKind kind = TextKind::name) {
-        page.textInBox(x, y, s, page.roomInFormBox(box), kind);
+                               TextKind kind = TextKind::name, bool ruleOnTop = false) {
+        page.textInBox(x, y, s, page.roomInFormBox(box, ruleOnTop), kind);
     };
 
     page.font(fontname::brush, 11);
@@ -124,7 +124,8 @@ void companyBlock(Page &page) {
     // 電話 and ふりがな stand level with 資本積立金額, and stop before it.
     field(90, 37, d.companyTexts[8], {89.7, 36.95, capitalBlockLeft, 40.95});
     field(27, 41, d.companyTexts[1], {26.7, 40.95, capitalBlockLeft, 44.95});
-    field(27, 49, d.companyTexts[4], {26.7, 48.95, 197, 52.95}); // 代表者のふりがな
+    // 代表者のふりがな, under the ▲ of a 合計額 below 0.
+    field(27, 49, d.companyTexts[4], {26.7, 48.95, 197, 52.95}, TextKind::name, true);
     eraDate(page, {42, 49, 56}, 259, n[9], n[10], n[11]);        // 決算確定の日
     page.text(blueReturn);
     // The bank's texts stop before the column of the accountant's telephone.
@@ -132,9 +133,9 @@ void companyBlock(Page &page) {
     field(149, 269, d.refundBankTexts[2], {148.7, 268.95, 188, 272.95}); // 支店名
     field(167, 273, d.refundBankTexts[3], {166.7, 272.95, 188, 279});    // 口座番号
     const QString &accountType = d.refundBankTexts[4];
-    if (accountType == QStringLiteral("普通預金"))
+    if (accountType == QStringLiteral("普通預金") || page.everyPlace())
         page.text(151, 273, QStringLiteral("普通"));
-    if (accountType == QStringLiteral("当座預金"))
+    if (accountType == QStringLiteral("当座預金") || page.everyPlace())
         page.text(151, 273, QStringLiteral("当座"));
 }
 

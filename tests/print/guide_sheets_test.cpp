@@ -3,11 +3,15 @@
 // item, every item lies inside a box of the sheet with no box line through it, every box is used, and the labels
 // stay off the items.
 
+#include "core/errors.h"
+#include "core/paths.h"
 #include "print/page_images.h"
 #include "print/pages.h"
 #include "tests/print/page_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
+
+#include <QFile>
 
 #include <algorithm>
 #include <functional>
@@ -78,6 +82,18 @@ void schedule1BillionsOfRefunds(PrintData &d) {
     d.sched1Amounts = {0, -2147483647, 1000000000, 2147483647, 1000000000, -1, 0, 0, 0, 0, 0, 0, 0};
 }
 
+void schedule1MostNegative(PrintData &d) {
+    // Every line below 0 by ten digits, and the capital; no credit, so that 13 and the refunds stay within 32 bits.
+    for (std::size_t k = 1; k < d.sched1Amounts.size(); ++k)
+        d.sched1Amounts[k] = -2147483647;
+    d.sched1Amounts[1] = std::numeric_limits<std::int32_t>::min();
+    d.sched1Amounts[3] = 0;
+    d.companyNumbers[2] = std::numeric_limits<std::int32_t>::min();
+    // The largest parts of a date.
+    d.companyNumbers = {0, 12, d.companyNumbers[2], 99, 12, 31, 99, 12, 31, 99, 12, 31};
+    d.refundBankTexts[4] = QStringLiteral("当座預金");
+}
+
 void prefecturalBillions(PrintData &d) {
     // Ten digits in every row, negative where a row marks negatives, so that every mark moves left with the billions.
     d.sched1Amounts[2] = -2147483647;
@@ -102,6 +118,26 @@ void prefecturalBillionsCredited(PrintData &d) {
     // 資本積立金額 and 合計額 below 0 by ten digits: the marks left of the billions.
     d.companyNumbers[2] = 1;
     d.capitalCells[16] = -2147483647;
+}
+
+void prefecturalMostNegative(PrintData &d) {
+    // Every row that marks a negative at its most negative, the capital block's three lines too.
+    const double least = std::numeric_limits<std::int32_t>::min();
+    d.sched1Amounts[2] = std::numeric_limits<std::int32_t>::min();
+    for (std::size_t k = 1; k < d.enterpriseTaxValues.size(); ++k)
+        d.enterpriseTaxValues[k] = least;
+    d.enterpriseTaxValues[9] = 3.4;
+    d.enterpriseTaxValues[10] = 5.1;
+    d.enterpriseTaxValues[11] = 6.7;
+    // The interim refund claimed adds what both taxes due refund: one of them at its most negative.
+    d.enterpriseTaxValues[8] = 0;
+    d.prefTaxValues = {0, least, 3.2, least, 0, 0, least, least, 0, least, least + 1, 0};
+    for (const std::size_t k : {42, 48, 52})
+        d.schedule4Cells[k] = std::numeric_limits<std::int32_t>::min();
+    d.companyNumbers[2] = -1147483648;
+    d.capitalCells[16] = -1000000000;
+    d.companyNumbers = {0, 12, d.companyNumbers[2], 99, 12, 31, 99, 12, 31, 99, 12, 31};
+    d.refundBankTexts[4] = QStringLiteral("当座預金");
 }
 
 void prefecturalCredited(PrintData &d) {
@@ -152,6 +188,16 @@ void municipalLargestCapital(PrintData &d) {
     municipal(50000, 25000, 98765, "普通預金", 1234500)(d);
     d.companyNumbers[2] = 1147483647;
     d.capitalCells[16] = 1000000000;
+}
+
+void municipalMostNegative(PrintData &d) {
+    // The capital block, the tax, the levy, the interim levies and the amount due at their most negative; the
+    // per-capita levy as large as a municipality charges.
+    municipal(3600000, 3600000 - 2147483647.0, -2147483648.0, "当座預金", 0)(d);
+    d.sched1Amounts[2] = std::numeric_limits<std::int32_t>::min();
+    d.muniTaxValues[3] = -2147483648.0;
+    d.companyNumbers = {0, 12, -1147483648, 99, 12, 31, 99, 12, 31, 99, 12, 31};
+    d.capitalCells[16] = -1000000000;
 }
 
 void municipalReservesBelowZero(PrintData &d) {
@@ -217,10 +263,12 @@ struct PictureCase {
 
 const std::vector<PictureCase> &pictureCases() {
     static const std::vector<PictureCase> cases = {
-        {"別表一", {schedule1Profit, schedule1LossAndRefunds, schedule1Billions, schedule1BillionsOfRefunds}},
+        {"別表一",
+         {schedule1Profit, schedule1LossAndRefunds, schedule1Billions, schedule1BillionsOfRefunds,
+          schedule1MostNegative}},
         {"法人県民税",
          {prefecturalCredited, prefecturalNegative, prefecturalNegativeLevy, prefecturalBillions,
-          prefecturalBillionsCredited}},
+          prefecturalBillionsCredited, prefecturalMostNegative}},
         {"県税の欠損金", {lossCarriedForward, extremeLoss}},
         {"利子割控除", {interestLevy, extremeInterestLevy}},
         {"利子の都道府県", levyInEveryPrefecture()},
@@ -228,12 +276,12 @@ const std::vector<PictureCase> &pictureCases() {
          {municipal(50000, 25000, 98765, "普通預金", 1234500), municipal(130000, 65000, 987654, "当座預金", 0),
           municipal(50000, 0, 9876543, "普通預金", 987654321), municipal(130000, 0, 98765432, "当座預金", 1234500),
           municipal(3000000, 0, 98765, "普通預金", 0), municipal(50000, 1050000, 98765, "普通預金", 0),
-          municipalLargestCapital, municipalReservesBelowZero}},
+          municipalLargestCapital, municipalReservesBelowZero, municipalMostNegative}},
         {"市民税入力用",
          {municipal(50000, 25000, 98765, "普通預金", 1234500), municipal(130000, 65000, 987654, "当座預金", 0),
           municipal(50000, 0, 9876543, "普通預金", 987654321), municipal(130000, 0, 98765432, "当座預金", 1234500),
           municipal(3000000, 0, 98765, "普通預金", 0), municipal(50000, 1050000, 98765, "普通預金", 0),
-          municipalLargestCapital, municipalReservesBelowZero}},
+          municipalLargestCapital, municipalReservesBelowZero, municipalMostNegative}},
         {"税務代理権限書", {nothingMore}},
     };
     return cases;
@@ -252,6 +300,9 @@ std::string describe(const QRectF &r) {
 }
 
 constexpr double tolerance = 0.01;
+// How far every item's ink keeps from the stroke of each rule of the sheet: a gap a reader sees, whatever half dot the
+// sheet's pixels set a rule nearer.
+constexpr double clearOfStroke = 0.2;
 
 bool contains(const QRectF &box, const QRectF &ink) {
     return box.adjusted(-tolerance, -tolerance, tolerance, tolerance).contains(ink);
@@ -269,6 +320,7 @@ TEST_F(GuideSheets, EveryItemOfEveryPicturePageLiesInABoxOfItsSheetAndClearOfIts
         SCOPED_TRACE(c.caption);
         const PageSpec &entry = *pageSpec(caption);
         const GuideLayout layout = guideLayout(entry.picture, entry);
+        const std::vector<Rule> guide = guideRules(entry);
         ASSERT_FALSE(layout.titleBlock.isEmpty());
         std::vector<bool> used(layout.boxes.size(), false);
         for (std::size_t v = 0; v < c.variants.size(); ++v) {
@@ -276,25 +328,32 @@ TEST_F(GuideSheets, EveryItemOfEveryPicturePageLiesInABoxOfItsSheetAndClearOfIts
             PrintData data = company();
             c.variants[v](data);
             PageState state;
-            const PrintJobLog job = recordPage(caption, data, state);
+            PrintJobLog job;
+            try {
+                job = recordPage(caption, data, state);
+            } catch (const Error &e) {
+                ADD_FAILURE() << "not printed: " << e.description().toStdString();
+                continue;
+            }
             ASSERT_TRUE(job.ended());
             PrintData again = data;
             renderPage(caption, again, QStringLiteral("guide-%1-%2").arg(caption).arg(v + 1));
 
+            std::vector<Rule> rules = guide;
+            addPageRules(rules, job);
             for (const PrintOp &t : job.texts()) {
                 const QRectF ink = inkRect(t);
                 if (ink.isEmpty())
                     continue;
                 EXPECT_FALSE(overlaps(layout.titleBlock, ink)) << describe(t) << " under the title block";
                 bool inside = false;
-                for (std::size_t b = 0; b < layout.boxes.size(); ++b) {
-                    if (contains(layout.boxes[b], ink)) {
+                for (std::size_t b = 0; b < layout.boxes.size(); ++b)
+                    if (contains(layout.boxes[b], ink))
                         inside = used[b] = true;
-                    } else if (overlaps(layout.boxes[b], ink)) {
-                        ADD_FAILURE() << "the box " << describe(layout.boxes[b]) << " cuts through " << describe(t);
-                    }
-                }
                 EXPECT_TRUE(inside) << describe(t) << " lies in no box";
+                if (const auto touch = ruleTooNear(ink, rules, clearOfStroke))
+                    ADD_FAILURE() << describe(t) << ", ink " << describe(ink) << ", is " << touch->fromMiddle
+                                  << " mm from the middle of the rule " << describe(touch->rule.middle);
                 for (const GuideLayout::Label &l : layout.labels)
                     EXPECT_FALSE(overlaps(l.rect, ink))
                         << "the label " << l.text.toStdString() << " falls on " << describe(t);
@@ -305,6 +364,56 @@ TEST_F(GuideSheets, EveryItemOfEveryPicturePageLiesInABoxOfItsSheetAndClearOfIts
         }
         for (std::size_t b = 0; b < layout.boxes.size(); ++b)
             EXPECT_TRUE(used[b]) << "nothing printed in the box " << describe(layout.boxes[b]);
+    }
+}
+
+// The texts a page printed outside the rooms of its fields (figures, digits, dates, marks), in the order printed.
+std::vector<PrintOp> itemsOutsideRooms(const std::vector<GuidePlace> &places, const PrintJobLog &job) {
+    std::vector<PrintOp> out;
+    for (const PrintOp &t : job.texts()) {
+        const bool inRoom = std::any_of(places.begin(), places.end(), [&](const GuidePlace &p) {
+            return p.box && !t.text.isEmpty() && p.text.contains(t.text);
+        });
+        if (!inRoom)
+            out.push_back(t);
+    }
+    return out;
+}
+
+// Over a scan of the form the user supplies, whose rules the program does not know, every figure and mark prints
+// where it prints over the program's drawing, at the same size: the drawing's boxes were drawn round the items, not
+// the items moved. Only a digit of 別表一 with its minus sign, too wide for the box drawn round it, prints smaller
+// over the drawing and at the page's size over the scan.
+TEST_F(GuideSheets, OverAScanOfTheFormEveryFigureAndMarkPrintsWhereItStands) {
+    for (const PictureCase &c : pictureCases()) {
+        const QString caption = QString::fromUtf8(c.caption);
+        SCOPED_TRACE(c.caption);
+        const PageSpec &entry = *pageSpec(caption);
+        for (std::size_t v = 0; v < c.variants.size(); ++v) {
+            SCOPED_TRACE(v);
+            PrintData data = company();
+            c.variants[v](data);
+            PrintJobLog overDrawing, overScan;
+            const std::vector<GuidePlace> places = recordWithPlaces(entry, data, overDrawing, true);
+            placeBlankScan(entry.picture);
+            recordWithPlaces(entry, data, overScan, true);
+            ASSERT_TRUE(QFile::remove(hostPath(pageImagePath(entry.picture))));
+            const std::vector<PrintOp> drawn = itemsOutsideRooms(places, overDrawing);
+            const std::vector<PrintOp> scanned = itemsOutsideRooms(places, overScan);
+            ASSERT_EQ(drawn.size(), scanned.size());
+            ASSERT_FALSE(drawn.empty());
+            for (std::size_t k = 0; k < drawn.size(); ++k) {
+                const PrintOp &a = drawn[k];
+                const PrintOp &b = scanned[k];
+                EXPECT_EQ(a.text, b.text);
+                const bool signedDigit = caption == QStringLiteral("別表一") && a.text.size() == 2 &&
+                                         a.text.front() == u'-' && a.text.back().isDigit();
+                if (signedDigit && a.size < b.size)
+                    continue;
+                EXPECT_TRUE(a.x == b.x && a.y == b.y && a.size == b.size)
+                    << describe(b) << " over the scan, " << describe(a) << " over the drawing";
+            }
+        }
     }
 }
 

@@ -19,12 +19,6 @@
 namespace hz::test {
 namespace {
 
-// The least room between a text's ink and the middle of a rule: half the rule and a gap a reader sees, as the rooms
-// between a page's own rules keep it.
-constexpr double clearance = 0.2;
-// And the least gap between the ink and the stroke itself, which counts for a heavy rule.
-constexpr double readableGap = 0.1;
-
 // Long texts of each kind a filer types; every room gets the start of its kind's text, cut at each length tried.
 const QString companyName =
     QStringLiteral("株式会社東日本総合不動産コンサルティングＡＮＤマネジメント（関東甲信越営業本部"
@@ -75,65 +69,8 @@ PrintData filledTo(int length) {
     return d;
 }
 
-// The gap between two rectangles, 0 where they meet.
-double gapBetween(const QRectF &a, const QRectF &b) {
-    const double dx = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
-    const double dy = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
-    return std::hypot(dx, dy);
-}
-
-// A straight rule as the page or its guide sheet draws it, square caps and all: its middle (a line, as a rectangle
-// of no height or no width) and half its stroke's width, in millimetres of the page.
-struct Rule {
-    QRectF middle;
-    double half;
-    QRectF stroke() const { return middle.adjusted(-half, -half, half, half); }
-};
-
-// A line from (x1, y1) to (x2, y2) drawn half wide on either side; its caps reach half past its ends.
-Rule ruleOf(double x1, double y1, double x2, double y2, double half) {
-    const QRectF middle(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2)));
-    return {x1 == x2 ? middle.adjusted(0, -half, 0, half) : middle.adjusted(-half, 0, half, 0), half};
-}
-
-void addBoxRules(std::vector<Rule> &rules, const QRectF &r, double half) {
-    rules.push_back(ruleOf(r.left(), r.top(), r.right(), r.top(), half));
-    rules.push_back(ruleOf(r.left(), r.bottom(), r.right(), r.bottom(), half));
-    rules.push_back(ruleOf(r.left(), r.top(), r.left(), r.bottom(), half));
-    rules.push_back(ruleOf(r.right(), r.top(), r.right(), r.bottom(), half));
-}
-
-// The rules of the guide sheet a page prints over: every box (2 pixels of the sheet wide) and the frame of the title
-// block (6 pixels).
-std::vector<Rule> guideRules(const PageSpec &entry) {
-    std::vector<Rule> rules;
-    if (entry.picture == 0)
-        return rules;
-    const double pixel = entry.pictureWidth / sheetWidth;
-    const GuideLayout layout = guideLayout(entry.picture, entry);
-    for (const QRectF &b : layout.boxes)
-        addBoxRules(rules, b, pixel);
-    addBoxRules(rules, layout.titleBlock, 3 * pixel);
-    return rules;
-}
-
-// The page's own straight rules; DrawWidth counts the dots of a 300 dpi printer.
-void addPageRules(std::vector<Rule> &rules, const PrintJobLog &log) {
-    for (const PrintOp &l : log.lines())
-        if (l.x == l.x2 || l.y == l.y2)
-            rules.push_back(ruleOf(l.x, l.y, l.x2, l.y2, l.drawWidth * 25.4 / 300 / 2));
-}
-
 QRectF roomOf(const GuidePlace &p) {
     return QRectF(QPointF(p.box->left, p.box->top), QPointF(p.box->right, p.box->bottom));
-}
-
-QString describe(const QRectF &r) {
-    return QStringLiteral("(%1, %2)-(%3, %4)")
-        .arg(r.left(), 0, 'f', 2)
-        .arg(r.top(), 0, 'f', 2)
-        .arg(r.right(), 0, 'f', 2)
-        .arg(r.bottom(), 0, 'f', 2);
 }
 
 // The texts each room printed: those that are part of its text and whose ink lies inside it.
@@ -154,8 +91,8 @@ std::map<const GuidePlace *, std::vector<PrintOp>> textsByRoom(const std::vector
 }
 
 // Prints every page that overForm says at each length, over its guide sheet where it has a picture, and adds a
-// failure for every text whose ink comes within clearance of the middle of a rule, or within readableGap of its
-// stroke; and for a room that never printed its text on one line, or never on two where it holds two lines at the
+// failure for every text whose ink comes within ruleClearance of the middle of a rule, or within strokeClearance of
+// its stroke; and for a room that never printed its text on one line, or never on two where it holds two lines at the
 // smallest size.
 void expectInkClearOfRules(bool overForm) {
     for (const PageSpec &entry : pageSpecs()) {
@@ -189,16 +126,13 @@ void expectInkClearOfRules(bool overForm) {
                 }
                 for (const PrintOp &t : texts) {
                     const QRectF ink = inkRect(t);
-                    for (const Rule &r : rules) {
-                        const double fromMiddle = gapBetween(ink, r.middle);
-                        const double fromStroke = gapBetween(ink, r.stroke());
-                        EXPECT_TRUE(fromMiddle >= clearance && fromStroke >= readableGap)
-                            << "room " << describe(roomOf(*room)).toStdString() << ", "
-                            << (twoLines ? "two lines" : "one line") << ": 「" << t.text.toStdString() << "」 "
-                            << t.size << " pt at (" << t.x << ", " << t.y << "), ink " << describe(ink).toStdString()
-                            << ", is " << fromMiddle << " mm from the middle of the rule "
-                            << describe(r.middle).toStdString();
-                    }
+                    if (const auto touch = ruleTooNear(ink, rules))
+                        ADD_FAILURE() << "room " << describeRect(roomOf(*room)).toStdString() << ", "
+                                      << (twoLines ? "two lines" : "one line") << ": 「" << t.text.toStdString()
+                                      << "」 " << t.size << " pt at (" << t.x << ", " << t.y << "), ink "
+                                      << describeRect(ink).toStdString() << ", is " << touch->fromMiddle
+                                      << " mm from the middle of the rule "
+                                      << describeRect(touch->rule.middle).toStdString();
                 }
             }
         }

@@ -89,6 +89,66 @@ constexpr double near = 0.001;
 
 } // namespace
 
+namespace {
+// A line from (x1, y1) to (x2, y2) drawn half wide on either side; its square caps, half past its ends, are part of
+// its stroke, not of its middle.
+Rule ruleOf(double x1, double y1, double x2, double y2, double half) {
+    return {QRectF(QPointF(std::min(x1, x2), std::min(y1, y2)), QPointF(std::max(x1, x2), std::max(y1, y2))), half};
+}
+
+void addBoxRules(std::vector<Rule> &rules, const QRectF &r, double half) {
+    rules.push_back(ruleOf(r.left(), r.top(), r.right(), r.top(), half));
+    rules.push_back(ruleOf(r.left(), r.bottom(), r.right(), r.bottom(), half));
+    rules.push_back(ruleOf(r.left(), r.top(), r.left(), r.bottom(), half));
+    rules.push_back(ruleOf(r.right(), r.top(), r.right(), r.bottom(), half));
+}
+
+} // namespace
+
+double gapBetween(const QRectF &a, const QRectF &b) {
+    const double dx = std::max({0.0, b.left() - a.right(), a.left() - b.right()});
+    const double dy = std::max({0.0, b.top() - a.bottom(), a.top() - b.bottom()});
+    return std::hypot(dx, dy);
+}
+
+std::vector<Rule> guideRules(const PageSpec &entry) {
+    std::vector<Rule> rules;
+    if (entry.picture == 0)
+        return rules;
+    const double pixel = entry.pictureWidth / sheetWidth;
+    const GuideLayout layout = guideLayout(entry.picture, entry);
+    for (const QRectF &b : layout.boxes)
+        addBoxRules(rules, b, pixel);
+    addBoxRules(rules, layout.titleBlock, 3 * pixel);
+    return rules;
+}
+
+void addPageRules(std::vector<Rule> &rules, const PrintJobLog &log) {
+    for (const PrintOp &l : log.lines())
+        if (l.x == l.x2 || l.y == l.y2)
+            rules.push_back(ruleOf(l.x, l.y, l.x2, l.y2, l.drawWidth * 25.4 / 300 / 2));
+}
+
+
+std::optional<RuleTouch> ruleTooNear(const QRectF &ink, const std::vector<Rule> &rules, double fromStroke) {
+    std::optional<RuleTouch> nearest;
+    for (const Rule &r : rules) {
+        const double fromMiddle = gapBetween(ink, r.middle);
+        if ((fromMiddle < ruleClearance || gapBetween(ink, r.stroke()) < fromStroke) &&
+            (!nearest || fromMiddle < nearest->fromMiddle))
+            nearest = RuleTouch{r, fromMiddle};
+    }
+    return nearest;
+}
+
+QString describeRect(const QRectF &r) {
+    return QStringLiteral("(%1, %2)-(%3, %4)")
+        .arg(r.left(), 0, 'f', 2)
+        .arg(r.top(), 0, 'f', 2)
+        .arg(r.right(), 0, 'f', 2)
+        .arg(r.bottom(), 0, 'f', 2);
+}
+
 QStringList textsAt(const PrintJobLog &job, double x, double y) {
     QStringList out;
     for (const PrintOp &t : job.texts())

@@ -9,6 +9,8 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
+#include <vector>
 
 // Reading a recorded page: the texts at a place, the right edge an amount was aligned to, and a look at the page as
 // a reader would take it (every text's ink clear of the rules and of the other texts).
@@ -57,6 +59,36 @@ QStringList amountsEndingAt(const PrintJobLog &job, double right, double y);
 
 // The area the glyphs of a recorded text cover, in millimetres.
 QRectF inkRect(const PrintOp &text);
+
+// The gap between two rectangles, 0 where they meet.
+double gapBetween(const QRectF &a, const QRectF &b);
+
+// A straight rule as the page or its guide sheet draws it: its middle (a line, as a rectangle of no height or no
+// width) and half its stroke's width, in millimetres of the page; the stroke takes in its square caps.
+struct Rule {
+    QRectF middle;
+    double half;
+    QRectF stroke() const { return middle.adjusted(-half, -half, half, half); }
+};
+// The rules of the guide sheet a page prints over: every box (2 pixels of the sheet wide) and the frame of the title
+// block (6 pixels); none for a page drawn whole.
+std::vector<Rule> guideRules(const PageSpec &entry);
+// Adds the page's own straight rules; DrawWidth counts the dots of a 300 dpi printer.
+void addPageRules(std::vector<Rule> &rules, const PrintJobLog &log);
+// The least room between ink and the middle of a rule: half the rule and a gap a reader sees.
+inline constexpr double ruleClearance = 0.2;
+// And the least gap between the ink and the stroke itself, which counts for a heavy rule.
+inline constexpr double strokeClearance = 0.1;
+// The rule nearest the ink that comes closer than ruleClearance to its middle or fromStroke to its stroke, and how far
+// its middle is; none when the ink keeps clear of every rule.
+struct RuleTouch {
+    Rule rule;
+    double fromMiddle;
+};
+std::optional<RuleTouch> ruleTooNear(const QRectF &ink, const std::vector<Rule> &rules,
+                                     double fromStroke = strokeClearance);
+// "(x1, y1)-(x2, y2)" in millimetres.
+QString describeRect(const QRectF &r);
 
 // Each of words, printed once on the page, stands in the PDF where the recorder put it.
 void expectPdfWordsWhereRecorded(const QString &pdf, const PrintJobLog &job, const QStringList &words);

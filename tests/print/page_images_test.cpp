@@ -3,6 +3,7 @@
 
 #include "core/paths.h"
 #include "print/Form12.h"
+#include "print/fonts.h"
 #include "print/page_images.h"
 #include "print/pages.h"
 #include "print/recording_printer.h"
@@ -69,17 +70,27 @@ TEST_F(PageImages, GuideSheetIsAOneBitA4At300DpiDrawnAsItsLayoutSays) {
     // The title and the note in their frame at the top, where nothing prints.
     EXPECT_LT(layout.titleBlock.bottom(), 100);
     EXPECT_GT(inked(sheet, innerPixels(layout.titleBlock)), 5000);
-    // The name's box starts at 50 mm less a little room and runs on to the right edge of the printable area, its
-    // field's name above it; the amount's box holds any amount that ends at 150 mm, commas past it included.
+    // The name's box starts formRuleClearance before and above the ink of the name at 50 mm and runs on to the right
+    // edge of the printable area, its field's name above it; the amount's box holds any amount that ends at 150 mm,
+    // the most negative one from its minus sign to the bottom of its commas past the edge, as far clear.
     ASSERT_EQ(layout.boxes.size(), 2u);
     const QRectF name = layout.boxes[0];
     const QRectF amount = layout.boxes[1];
-    EXPECT_NEAR(name.left(), 49.7, 0.01);
-    EXPECT_NEAR(name.top(), 100, 0.01);
+    const QFont font = printFont(fontname::mincho, 10);
+    const QRectF nameInk = textInkMm(font, QStringLiteral("法人名")).translated(50, 100);
+    EXPECT_NEAR(name.left(), nameInk.left() - formRuleClearance, 0.01);
+    EXPECT_NEAR(name.top(), nameInk.top() - formRuleClearance, 0.01);
     EXPECT_NEAR(name.right(), 197, 0.01);
     const double digit = minchoWidth(10, QStringLiteral("0"));
-    EXPECT_NEAR(amount.left(), 150 - 11 * digit - 0.3, 0.01);
-    EXPECT_NEAR(amount.right(), 150 + 3 * digit + 0.3, 0.01);
+    const QRectF widest = textInkMm(font, QStringLiteral("-2,147,483,648")).translated(150 - 11 * digit, 200);
+    EXPECT_NEAR(amount.left(), widest.left() - formRuleClearance, 0.01);
+    EXPECT_GE(amount.bottom(), widest.bottom() + formRuleClearance - 0.01);
+    for (const char *figure : {"2,147,483,647", "1,999,999,999", "1,000,000,000"}) {
+        const QRectF ink = textInkMm(font, QString::fromLatin1(figure)).translated(150 - 10 * digit, 200);
+        EXPECT_GE(amount.right(), ink.right() + formRuleClearance - 0.01) << figure;
+        EXPECT_LE(amount.top(), ink.top() - formRuleClearance + 0.01) << figure;
+    }
+    EXPECT_LE(amount.right(), 150 + 3 * digit + formRuleClearance);
     for (const QRectF &box : layout.boxes)
         expectDrawnBox(sheet, box);
     ASSERT_EQ(layout.labels.size(), 1u);

@@ -146,6 +146,9 @@ TEST_F(Schedule1Pages, NineAndTenDigitTaxesGoOneDigitABoxOnEveryLine) {
         // A signed row: every box shows its figure with the sign, as the digits of a negative amount always did.
         {-999999999, ".-9-9-9-9-9-9-9-9-9", "........"},
     };
+    // At the layout's places, as over a scan of the form (over the program's drawing of it, a digit with its sign
+    // prints smaller: GuideSheets).
+    placeBlankScan(7);
     for (const QString &page : {a4Page, sheetPage}) {
         for (const Case &c : cases) {
             SCOPED_TRACE(page.toStdString() + " " + std::to_string(c.tax));
