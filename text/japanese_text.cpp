@@ -259,8 +259,63 @@ FullWidthKana fullWidthKana(const QString &s) {
     return out;
 }
 
-// The characters that begin a word as a prefix (新都心, 旧本社, 各支店) where they stand alone between two words.
-bool isPrefix(QChar c) { return QStringView(u"新旧元本各総全現副").contains(c); }
+// The characters that begin a word as a prefix (新都心, 旧本社, 各支店, 聖マリア) where they stand alone between two
+// words.
+bool isPrefix(QChar c) { return QStringView(u"新旧元本各総全現副聖").contains(c); }
+// A direction before an ordinal names it: 東第２営業所.
+bool isDirection(QChar c) { return QStringView(u"東西南北").contains(c); }
+
+// The characters a title ends with (部長, 取締役, 代表者, 監査役, 理事): after 兼, the title it joins runs to the
+// first word that ends so.
+bool endsTitle(QChar c) { return QStringView(u"長役者官員監事師士任表").contains(c); }
+// The longest title after 兼, in the dictionary's words: 営業|部長, 執行|役員.
+constexpr std::size_t longestJoinedTitle = 3;
+
+// The kinds a name of hiragana goes on into (ひかり学園, あおば会, ひまわり苑): the name and its kind read as one.
+bool isNameKind(QStringView w) {
+    static const QStringView kinds[] = {u"学園", u"学院", u"学舎", u"園", u"苑", u"荘", u"会",
+                                        u"館",   u"塾",   u"寮",   u"堂", u"庵", u"亭", u"郷"};
+    return std::find(std::begin(kinds), std::end(kinds), w) != std::end(kinds);
+}
+
+// What a name's reader keeps on one line that the dictionary reads as words of their own (pieces): a prefix of one
+// character with the word after it at the text's start or after a blank (新百合ヶ丘, 旧軽井沢, 聖マリア), a direction
+// with the ordinal after it (東第２営業所), two titles joined by 兼 (会長兼ＣＥＯ, 社長兼営業部長), 駅前 with its place
+// (大阪駅前), a name of hiragana with its kind (ひかり学園). The places inside them become together.
+void keepNamesWhole(const QString &s, const std::vector<Word> &pieces, std::vector<bool> &together) {
+    const auto text = [&](const Word &w) { return QStringView(s).sliced(w.start, w.end - w.start); };
+    const auto lastScript = [&](const Word &w) { return scriptOf(charBefore(s, w.end)); };
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        const Word &w = pieces[i], &next = pieces[i + 1];
+        const Script after = scriptOf(charAt(s, next.start));
+        const bool afterBlank = w.start == 0 || s.at(w.start - 1).isSpace();
+        const bool afterLetter = w.start > 0 && isJapaneseLetter(scriptOf(charBefore(s, w.start)));
+        if (characters(s, w.start, w.end) == 1) {
+            const QChar c = s.at(w.start);
+            if (afterBlank && isPrefix(c) && (after == Script::kanji || after == Script::katakana))
+                together[std::size_t(w.end)] = true;
+            // After a place's name a direction may end it instead (大阪東|第２ビル).
+            if (isDirection(c) && s.at(next.start) == u'第' && !afterLetter)
+                together[std::size_t(w.end)] = true;
+            if (c == u'兼' && i > 0 && (isJapaneseLetter(lastScript(pieces[i - 1])) || isLetterOrDigit(s.at(w.start - 1))) &&
+                (isJapaneseLetter(after) || isLetterOrDigit(s.at(next.start)))) {
+                together[std::size_t(w.start)] = together[std::size_t(w.end)] = true;
+                for (std::size_t j = i + 1; j + 1 < pieces.size() && j <= i + longestJoinedTitle; ++j) {
+                    const Word &title = pieces[j], &rest = pieces[j + 1];
+                    if (lastScript(title) != Script::kanji || endsTitle(s.at(title.end - 1)) ||
+                        scriptOf(charAt(s, rest.start)) != Script::kanji)
+                        break;
+                    together[std::size_t(title.end)] = true;
+                }
+            }
+        }
+        const Script last = lastScript(w);
+        if (text(next).startsWith(u"駅前") && (last == Script::kanji || last == Script::katakana))
+            together[std::size_t(next.start)] = true;
+        if (last == Script::hiragana && characters(s, w.start, w.end) >= 2 && isNameKind(text(next)))
+            together[std::size_t(next.start)] = true;
+    }
+}
 
 } // namespace
 
@@ -311,6 +366,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             together[std::size_t(k)] = true;
         wordStarts[std::size_t(facility.start)] = wordStarts[std::size_t(facility.end)] = true;
     }
+    // Where a kind that must break breaks first: between the words of a compound (幼保連携型|認定こども園).
+    std::vector<bool> joints(n + 1, false);
+    for (const qsizetype joint : read.facilityJoints)
+        joints[std::size_t(joint)] = true;
     // A katakana run breaks between its words (the listed loanwords and what they leave, text_parts.h), and inside
     // one only where nothing else fits: whatever words the dictionary guesses in it.
     std::vector<std::optional<BreakPlace>> katakana(n + 1);
@@ -387,6 +446,8 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
         }
         joined[std::size_t(w.start)] = true;
     }
+    if (kind == TextKind::name)
+        keepNamesWhole(s, pieces, together);
 
     for (qsizetype k = 1; k < s.size(); ++k) {
         const auto i = std::size_t(k);
@@ -408,6 +469,8 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             places[i] = BreakPlace::Anywhere;
         else if (found[i]) // over a word of one character that would join the word before it: 医療法人財団‖順和会
             places[i] = *found[i];
+        else if (joints[i])
+            places[i] = BreakPlace::Katakana;
         else if (together[i])
             places[i] = BreakPlace::Anywhere;
         else if (wordStarts[i]) // a kind of facility's edge: inside a katakana run, between its words
