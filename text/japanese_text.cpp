@@ -192,27 +192,34 @@ bool beginsCompoundParticle(const QString &s, qsizetype k) {
     return false;
 }
 
+// The kana a verb's stem ends with before a verb it makes a compound with (読み取る, 書き込む, 置き換える, 差し引く),
+// but a particle's (の, に, を, で, と, が …), an adjective's い and the び of 及び.
+bool isVerbStemEnding(QChar c) { return QStringView(u"きぎしじちみりひえけげせめれべね").contains(c); }
+
 void keepEndingsWithTheirWords(const QString &s, std::vector<BreakPlace> &places) {
     for (qsizetype k = 1; k < s.size(); ++k) {
         const QChar before = s.at(k - 1), c = s.at(k);
+        // The word before, past the blanks after it (a path's 123.txt を).
+        qsizetype word = k - 1;
+        while (word > 0 && (s.at(word) == u' ' || s.at(word) == u'　'))
+            --word;
+        const QChar last = s.at(word);
         // After a sentence's point or comma a line may begin with anything.
-        const bool afterPoint = before.isPunct() && before.category() != QChar::Punctuation_Close &&
-                                before.category() != QChar::Punctuation_FinalQuote;
+        const bool afterPoint = last.isSpace() || (last.isPunct() && last.category() != QChar::Punctuation_Close &&
+                                                   last.category() != QChar::Punctuation_FinalQuote);
         const auto hiraganaAt = [&](qsizetype i) {
             return i >= 0 && i < s.size() && QChar::script(s.at(i).unicode()) == QChar::Script_Hiragana;
         };
         const auto kanjiAt = [&](qsizetype i) {
             return i >= 0 && i < s.size() && QChar::script(s.at(i).unicode()) == QChar::Script_Han;
         };
-        // The kana of a verb whose stem is one kanji (省|きました, 空|けて), or a particle of one kana between two
-        // words (ファイル|が, 「￣」|を): a reader never begins a line with them. A longer run of kana after a noun
-        // may begin one, as the forms' captions do (該当|しないもの, 対象|となった).
-        const bool oneKanjiStem = kanjiAt(k - 1) && !kanjiAt(k - 2);
-        const bool oneKanaParticle = !hiraganaAt(k + 1);
-        const bool afterQuote = before.category() == QChar::Punctuation_Close;
-        const bool ending = hiraganaAt(k) && !hiraganaAt(k - 1) && !before.isSpace() && !afterPoint &&
-                            (oneKanjiStem || oneKanaParticle || afterQuote) && !beginsCompoundParticle(s, k);
-        if (ending)
+        // The kana after a word are its ending (省|きました, 空|けて), its particle (ファイル|が, 「￣」|を,
+        // 納税地|から) or the する that makes a noun a verb (印刷|しました, 保存|しません): a reader never begins a line
+        // with them, but with a compound particle or a noun written in kana.
+        const bool ending = hiraganaAt(k) && !hiraganaAt(word) && !afterPoint && !beginsCompoundParticle(s, k);
+        // A verb's stem and the verb it makes a compound with (読み|取れない, 書き|込めません, 印刷し|直して).
+        const bool compoundVerb = kanjiAt(k) && kanjiAt(k - 2) && isVerbStemEnding(before);
+        if (ending || compoundVerb)
             places[std::size_t(k)] = std::min(places[std::size_t(k)], BreakPlace::InsideWord);
         if (c == u'\\' || c == u'￥')
             places[std::size_t(k)] = std::min(places[std::size_t(k)], BreakPlace::Anywhere);
@@ -490,8 +497,11 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
         for (std::size_t i = 1; i < pieces.size(); ++i) {
             const Word &before = pieces[i - 1];
             const auto at = std::size_t(before.end);
+            const Word &after = pieces[i];
+            // A run of kana breaks after a particle, but not before another (から|は, に|は read as one).
             if (hiraganaAt(before.end - 1) && hiraganaAt(before.end) &&
-                !isParticle(QStringView(s).sliced(before.start, before.end - before.start)) &&
+                (!isParticle(QStringView(s).sliced(before.start, before.end - before.start)) ||
+                 isParticle(QStringView(s).sliced(after.start, after.end - after.start))) &&
                 !beginsCompoundParticle(s, before.end))
                 places[at] = std::min(places[at], BreakPlace::InsideWord);
         }

@@ -68,7 +68,7 @@ TEST(BreakPlaces, WordsAReaderReadsAsOneStayWhole) {
         {"addresses", u"中央区‖港島中町|六丁目‖神戸|商工|会議所"},
         // Place names the dictionary splits, and a unit whose name ends in its own mark.
         {"place names", u"神奈川県‖横浜市‖港北区‖新横浜|二丁目"},
-        {"place names", u"北海道‖札幌市‖北区‖北八条西|五丁目"},
+        {"place names", u"北海道‖札幌市‖北区‖北八条|西五丁目"},
         {"place names", u"沖縄県‖島尻郡‖南風原町‖字兼城"},
         {"place names", u"石川県‖野々市市‖本町|三丁目"},
         {"place names", u"新潟県‖十日町市‖千歳町|三丁目"},
@@ -424,13 +424,19 @@ TEST(BreakPlaces, APrefixJoinsTheWordAfterIt) {
     expectMarked(cases);
 }
 
-// Every kind of welfare or medical facility is one word in any name, whatever words the dictionary finds in it: no
-// break inside it but where nothing else fits, a word or a part at each of its edges.
+// Every kind of welfare or medical facility is one word in any name, whatever words the dictionary finds in it: a
+// word or a part at each of its edges; inside it, its joints first, as between the words of a compound, and any other
+// place only where nothing else fits (never 幼保連携|型認定こども園 or 地域|小規模児童養護施設).
 TEST(BreakPlaces, AKindOfFacilityIsOneWordInAnyName) {
     const MarkedText cases[] = {
-        {"after a corporation's name", u"社会福祉法人‖若竹会‖特別養護老人ホーム|みどりの里"},
-        {"after a corporation's name", u"医療法人社団‖健和会‖介護老人保健施設|さくら苑"},
-        {"after a company's name", u"株式会社‖みなと|訪問看護ステーション"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖特別養護/老人ホーム|みどりの里"},
+        {"after a corporation's name", u"医療法人社団‖健和会‖介護老人/保健施設|さくら苑"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖幼保連携型/認定こども園|ひかり学園"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖小規模多機能型/居宅介護|さくら"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖看護/小規模多機能型/居宅介護/事業所|さくら"},
+        {"after a corporation's name", u"社会福祉法人‖みどり会‖地域小規模/児童養護施設|ひまわり"},
+        {"after a corporation's name", u"社会福祉法人‖みどり会‖認知症対応型/共同生活介護|さくら"},
+        {"after a company's name", u"株式会社‖みなと|訪問看護/ステーション"},
         {"after a company's name", u"株式会社‖みなと|グループホーム|さくら"},
         {"a listed loanword that holds one", u"グループ/ホームズ"},
     };
@@ -442,8 +448,15 @@ TEST(BreakPlaces, AKindOfFacilityIsOneWordInAnyName) {
             const QString head = QString::fromUtf16(before), text = head + kind + QString::fromUtf16(after);
             SCOPED_TRACE(marked(text).toStdString());
             const std::vector<BreakPlace> places = breakPlaces(text);
-            for (qsizetype k = head.size() + 1; k < head.size() + kind.size(); ++k)
-                EXPECT_LE(places[std::size_t(k)], BreakPlace::Anywhere) << k;
+            const std::span<const qsizetype> joints = facilityJoints(f);
+            for (qsizetype k = 1; k < kind.size(); ++k) {
+                const bool joint = std::find(joints.begin(), joints.end(), k) != joints.end();
+                if (joint) {
+                    EXPECT_EQ(places[std::size_t(head.size() + k)], BreakPlace::Katakana) << k;
+                } else {
+                    EXPECT_LE(places[std::size_t(head.size() + k)], BreakPlace::Anywhere) << k;
+                }
+            }
             EXPECT_GE(places[std::size_t(head.size())], BreakPlace::Words);
             EXPECT_GE(places[std::size_t(head.size() + kind.size())], BreakPlace::Katakana);
         }
@@ -552,7 +565,7 @@ TEST(BreakPlaces, ProseKeepsEndingsParticlesAndNumbersWithTheirWords) {
         u"都道府県の行を|空^けて|合計だけを|印^刷しました。",
         u"ファイル^が|見つかりません。",
         u"全角の「￣」^を|入力してください。",
-        u"置き換えを|最後|まで|終えられません。",
+        u"置き換えを|最後^まで|終えられません。",
         u"所得税額等及び欠損金の繰戻し|による還付金額等",
         u"1240 ^× ^1753 ^画素です。",
         u"300 ^dpi・2481 ^× ^3507 ^画素の画像",
