@@ -238,6 +238,12 @@ bool isParticle(QStringView w) {
     return false;
 }
 
+// The endings that go on a verb's form the dictionary reads as a particle (書き込めませんで|した, 見て|います).
+bool beginsEnding(QStringView rest) {
+    static const QStringView endings[] = {u"した", u"して", u"しま", u"です", u"でし", u"ます", u"まし", u"ませ", u"いま", u"いる"};
+    return std::any_of(std::begin(endings), std::end(endings), [&](QStringView e) { return rest.startsWith(e); });
+}
+
 // Half-width katakana and its marks (ｶﾞ, ｰ, ｡): U+FF61 to U+FF9F.
 bool isHalfWidthKana(QChar c) { return c.unicode() >= 0xFF61 && c.unicode() <= 0xFF9F; }
 
@@ -498,10 +504,12 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             const Word &before = pieces[i - 1];
             const auto at = std::size_t(before.end);
             const Word &after = pieces[i];
-            // A run of kana breaks after a particle, but not before another (から|は, に|は read as one).
+            // A run of kana breaks after a particle, but not before another (から|は, に|は read as one) nor before
+            // an ending the dictionary took it for (書き込めませんで|した).
             if (hiraganaAt(before.end - 1) && hiraganaAt(before.end) &&
                 (!isParticle(QStringView(s).sliced(before.start, before.end - before.start)) ||
-                 isParticle(QStringView(s).sliced(after.start, after.end - after.start))) &&
+                 isParticle(QStringView(s).sliced(after.start, after.end - after.start)) ||
+                 beginsEnding(QStringView(s).sliced(after.start))) &&
                 !beginsCompoundParticle(s, before.end))
                 places[at] = std::min(places[at], BreakPlace::InsideWord);
         }

@@ -259,6 +259,94 @@ TEST(BreakPlaces, AnAddressBreaksBetweenTheUnitsAReaderReads) {
     expectMarked(cases);
 }
 
+// The text of marked without its marks.
+QString unmarkedText(const char16_t *marked) {
+    return QString::fromUtf16(marked).remove(u'‖').remove(u'|').remove(u'/');
+}
+
+// Where a text cut short with its edge right after edge ends: readersEnd from the text's start.
+std::string cutEnd(const QString &s, const QString &edge) {
+    const qsizetype k = s.indexOf(edge) + edge.size();
+    return s.left(readersEnd(breakPlaces(s), 0, k)).toStdString();
+}
+
+// The streets of a Hokkaido grid count with 条 and 線, and a direction before the number is its own, as is one before
+// the 丁目 after it: the town is 北１条, never a bare number, and no line ends inside 北１条 or 西７丁目.
+TEST(BreakPlaces, AGridAddressReadsItsStreetsWithTheirDirections) {
+    const MarkedText cases[] = {
+        {"Sapporo", u"北海道‖札幌市‖中央区‖北１条|西７丁目‖１番地６"},
+        {"Sapporo", u"北海道‖札幌市‖中央区‖南２条|東３丁目‖１０番地‖札幌|第２ビル"},
+        {"Sapporo", u"北海道‖札幌市‖中央区‖北一条|西二丁目‖１番地"},
+        {"Obihiro", u"北海道‖帯広市‖西２条|南９丁目‖１番地"},
+        {"Asahikawa", u"北海道‖旭川市‖４条通|８丁目"},
+        {"a line of a grid", u"北海道‖上川郡‖東神楽町‖東１線１０号"},
+        {"Kyoto", u"京都府‖京都市‖下京区‖烏丸通|七条下る‖東塩小路町‖７２１番地の１"},
+    };
+    expectMarked(cases);
+    for (const MarkedText &c : cases) {
+        const QString text = unmarkedText(c.text);
+        const std::vector<BreakPlace> places = breakPlaces(text);
+        for (qsizetype k = 1; k < text.size(); ++k)
+            if (QStringView(u"条線").contains(text.at(k)) ||
+                (isNumeral(text.at(k)) && QStringView(u"東西南北").contains(text.at(k - 1)))) {
+                EXPECT_EQ(places[std::size_t(k)], BreakPlace::Never) << text.toStdString() << " at " << k;
+            }
+    }
+    // Cut inside the street or its 丁目, a line ends before its direction.
+    const QString sapporo = QStringLiteral("北海道札幌市中央区北１条西７丁目１番地６");
+    EXPECT_EQ(cutEnd(sapporo, QStringLiteral("北１")), "北海道札幌市中央区");
+    EXPECT_EQ(cutEnd(sapporo, QStringLiteral("西７")), "北海道札幌市中央区北１条");
+}
+
+// A room's or an item's mark reads with its number: a text cut inside the number ends before the mark, never with
+// it (「…新横浜第２ビル」, not 「…ビル　＃」).
+TEST(BreakPlaces, ARoomsMarkStaysWithItsNumber) {
+    for (const auto &[text, mark] : {std::pair{u"株式会社新横浜第２ビル　＃３０１", u"＃"},
+                                     std::pair{u"新横浜第２ビル #301", u"#"}, std::pair{u"新横浜第２ビル №３０１", u"№"},
+                                     std::pair{u"新横浜第２ビル　Ｎｏ．３０１", u"Ｎｏ．"},
+                                     std::pair{u"新横浜第２ビル No. 301", u"No. "}}) {
+        const QString s = QString::fromUtf16(text), m = QString::fromUtf16(mark);
+        SCOPED_TRACE(s.toStdString());
+        const qsizetype at = s.indexOf(m);
+        const std::vector<BreakPlace> places = breakPlaces(s);
+        for (qsizetype k = at + 1; k < s.size(); ++k)
+            EXPECT_EQ(places[std::size_t(k)], BreakPlace::Never) << k;
+        EXPECT_GE(places[std::size_t(at)], BreakPlace::Words);
+        for (qsizetype edge = at + 1; edge < s.size(); ++edge)
+            EXPECT_EQ(s.left(readersEnd(places, 0, edge)).trimmed().toStdString(),
+                      s.left(at).trimmed().toStdString())
+                << edge;
+    }
+}
+
+// Titles, prefixes, places and hiragana names a reader keeps whole: two titles joined by 兼, a prefix of one character
+// at a text's start or after a blank, a direction before an ordinal, 駅前 with its place, a name of hiragana with its
+// kind; and a branch spelt in katakana, also in half width, apart from the place before it.
+TEST(BreakPlaces, TitlesPrefixesAndNamesStayWhole) {
+    const MarkedText cases[] = {
+        {"titles joined by 兼", u"代表|取締役|会長兼ＣＥＯ　|ジョン・|スミス"},
+        {"titles joined by 兼", u"代表|取締役|社長兼営業部長　|山田|太郎"},
+        {"titles joined by 兼", u"取締役兼執行役員　|佐藤|花子"},
+        {"a prefix at the start", u"新百合ヶ丘|支店"},
+        {"a prefix at the start", u"旧軽井沢|ホテル"},
+        {"a prefix at the start", u"聖マリア|病院"},
+        {"a prefix after a blank", u"株式会社　‖旧軽井沢|リゾート"},
+        {"a prefix after a blank", u"株式会社　‖新百合ヶ丘|商事"},
+        {"a direction before an ordinal", u"東第２営業所"},
+        {"a direction before an ordinal", u"株式会社‖ＡＢＣ|東第２営業所"},
+        {"a direction that ends a place", u"大阪東|第２ビル"},
+        {"駅前 with its place", u"大阪駅前|ビル"},
+        {"駅前 with its place", u"大阪駅前|第１ビル"},
+        {"a hiragana name with its kind", u"学校法人‖ひかり学園"},
+        {"a hiragana name with its kind", u"社会福祉法人‖あおば会‖ひまわり苑"},
+        {"a hiragana name before a branch", u"みなとみらい|支店"},
+        {"a branch in katakana", u"株式会社‖ｼﾝﾖｺﾊﾏ/ｼﾃﾝ"},
+        {"a branch in katakana", u"ｼﾝﾖｺﾊﾏ/ｼﾃﾝ"},
+        {"a branch in katakana", u"シンヨコハマ/シテン"},
+    };
+    expectMarked(cases);
+}
+
 // Every legal form of Japanese law before a name, after it, or in the middle before a branch: the form reads as one,
 // and the one place between the parts of the name is after it or before a trailing one; before a form in the middle
 // a line breaks only where nothing else fits.
@@ -571,6 +659,17 @@ TEST(BreakPlaces, ProseKeepsEndingsParticlesAndNumbersWithTheirWords) {
         u"300 ^dpi・2481 ^× ^3507 ^画素の画像",
         u"（c:\\法人税\\様式^\\Picture8.png）",
         u"納税地「神奈川県|横浜市|西区|みなとみらい|二丁目」^から",
+        // A phrase: a word with its particles, a verb with its endings and its compound partner, a noun with the
+        // する after it; half-width katakana read as full-width.
+        u"都道府県を|読^み^取^れ^な^い|ため、",
+        u"合計だけを|印^刷^し^ま^し^た。",
+        u"この|画^面^か^ら^は|保^存^し^ま^せ^ん。",
+        u"納税地を|都道府県名^か^ら|登^録^し^てください。",
+        u"欄に|入るよう|短^く^して|印^刷^し^直^して|ください。",
+        u"ファイル^に^は|書^き^込^め^ま^せ^ん^で^し^た。",
+        u"c:\\法人税\\別表\\特設欄123.txt ^を|読^み^込^め^な^かった|ため、",
+        u"差^し^引^いた|金額",
+        u"ｶﾌﾞｼｷｶﾞｲｼｬ^を|登^録^し^ま^し^た。",
     };
     for (const char16_t *c : cases) {
         const QString withMarks = QString::fromUtf16(c);
