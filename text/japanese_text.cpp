@@ -302,13 +302,13 @@ void keepNamesWhole(const QString &s, const std::vector<Word> &pieces, std::vect
         const Word &w = pieces[i], &next = pieces[i + 1];
         const Script after = scriptOf(charAt(s, next.start));
         const bool afterBlank = w.start == 0 || s.at(w.start - 1).isSpace();
-        const bool afterLetter = w.start > 0 && isJapaneseLetter(scriptOf(charBefore(s, w.start)));
+        const bool afterKanji = w.start > 0 && scriptOf(charBefore(s, w.start)) == Script::kanji;
         if (characters(s, w.start, w.end) == 1) {
             const QChar c = s.at(w.start);
             if (afterBlank && isPrefix(c) && (after == Script::kanji || after == Script::katakana))
                 together[std::size_t(w.end)] = true;
-            // After a place's name a direction may end it instead (大阪東|第２ビル).
-            if (isDirection(c) && s.at(next.start) == u'第' && !afterLetter)
+            // After a place's name in kanji a direction may end it instead (大阪東|第２ビル).
+            if (isDirection(c) && s.at(next.start) == u'第' && !afterKanji)
                 together[std::size_t(w.end)] = true;
             if (c == u'兼' && i > 0 && (isJapaneseLetter(lastScript(pieces[i - 1])) || isLetterOrDigit(s.at(w.start - 1))) &&
                 (isJapaneseLetter(after) || isLetterOrDigit(s.at(next.start)))) {
@@ -404,6 +404,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
     std::vector<bool> words = icuBoundaries(s, false);
     for (std::size_t k = 1; k < n; ++k)
         words[k] = (words[k] && !numbers[k] && !hiragana[k]) || edges[k];
+    // Two numbers side by side are two words, each with its counter: 西２条|南９丁目, ６-１０-１|六本木.
+    for (std::size_t i = 1; i < read.numbers.size(); ++i)
+        if (read.numbers[i - 1].end == read.numbers[i].start)
+            words[std::size_t(read.numbers[i].start)] = true;
     const auto oneCharacter = [&](const Word &w) { return characters(s, w.start, w.end) == 1; };
 
     // A stretch of kana the dictionary does not know comes back a character a word (ち|ゅ|ー|り|っ|ぷ, デ|ン|キ): one
@@ -448,6 +452,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             !(isJapaneseLetter(before) || afterNumber))
             continue;
         if (own == Script::katakana && before != Script::katakana && before != Script::prolonged)
+            continue;
+        // A direction before an ordinal names it, unless a place's name in kanji ends with it (keepNamesWhole).
+        if (kind == TextKind::name && isDirection(s.at(w.start)) && w.end < s.size() && s.at(w.end) == u'第' &&
+            before != Script::kanji)
             continue;
         // In prose a kanji with kana after it begins a verb or a noun of its own (行を|省きました), not a suffix.
         if (kind == TextKind::prose && own == Script::kanji && before == Script::hiragana && w.end < s.size() &&

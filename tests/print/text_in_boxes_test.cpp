@@ -373,6 +373,15 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
         u"株式会社|キャビネット|ワークス|ジャパン|ホールディングス|グループ",
         u"株式会社|マグネット|ファスナー|ガスケット|シーリング|テクノロジーズ|ジャパン",
         u"ｶﾌﾞｼｷｶﾞｲｼｬ|ﾄｳｷｮｳ|ｷｬﾋﾞﾈｯﾄ|ﾜｰｸｽ|ﾎｰﾙﾃﾞｨﾝｸﾞｽ|ｼﾞｬﾊﾟﾝ|ｸﾞﾙｰﾌﾟ",
+        // The streets of a grid with their directions, a room's mark with its number, a facility's kind at its joints,
+        // titles joined by 兼, prefixes, 駅前 and a hiragana name with its kind.
+        u"北海道|札幌市|中央区|北１条|西７丁目|１番地６|札幌|北一条|ビル|１０階|１００２号室|総務部",
+        u"北海道|帯広市|西２条|南９丁目|１番地|帯広駅前|ビル|３階|総務部|経理課",
+        u"神奈川県|横浜市|港北区|新横浜|二丁目|１００番地|新横浜|第２ビル　|＃３０１|総務部|経理課",
+        u"社会福祉法人|若竹会|幼保連携型|認定こども園|ひかり学園|小規模多機能型|居宅介護|さくら",
+        u"社会福祉法人|みどり会|地域小規模|児童養護施設|ひまわり|特別養護|老人ホーム|みどりの里",
+        u"株式会社|グローバル|ホールディングス|代表|取締役|会長兼ＣＥＯ　|ジョン・|スミス",
+        u"聖マリア|学園|新百合ヶ丘|キャンパス|東第２営業所|総務部|経理課　|旧軽井沢|支所",
     };
     // Twice over, each is too long to print whole in any of the rooms, however it breaks: every setting is cut.
     // (A welfare corporation's form, or one in katakana, in the middle of such a text reads as words, not as a form

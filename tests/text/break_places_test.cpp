@@ -335,6 +335,7 @@ TEST(BreakPlaces, TitlesPrefixesAndNamesStayWhole) {
         {"a direction before an ordinal", u"東第２営業所"},
         {"a direction before an ordinal", u"株式会社‖ＡＢＣ|東第２営業所"},
         {"a direction that ends a place", u"大阪東|第２ビル"},
+        {"a direction before an ordinal", u"キャンパス|東第２営業所"},
         {"駅前 with its place", u"大阪駅前|ビル"},
         {"駅前 with its place", u"大阪駅前|第１ビル"},
         {"a hiragana name with its kind", u"学校法人‖ひかり学園"},
