@@ -49,6 +49,17 @@ TEST_F(JapaneseTextInBoxes, TextsBreakWhereAReaderReadsTwoWordsInRoomsOfTwoWidth
         // 「コンピュー」, never a line that begins with ー.
         {u"しょーと|けーき", {u"しょーと", u"しょーとけーき"}},
         {u"コンピュー|ター", {u"コンピュー", u"コンピューター"}},
+        // A facility's kind at its joint, two titles joined by 兼, a street of a grid with its direction, a prefix,
+        // 駅前 and a branch spelt in half-width katakana.
+        {u"幼保連携型|認定こども園"},
+        {u"小規模多機能型|居宅介護"},
+        {u"地域小規模|児童養護施設"},
+        {u"特別養護|老人ホーム"},
+        {u"代表|取締役|会長兼ＣＥＯ　|ジョン・|スミス", {u"代表取締役会長兼ＣＥＯ　", u"代表取締役会長兼ＣＥＯ　"}},
+        {u"北１条|西７丁目"},
+        {u"新百合ヶ丘|支店"},
+        {u"大阪駅前|ビル"},
+        {u"ｼﾝﾖｺﾊﾏ|ｼﾃﾝ"},
     };
     for (const auto &c : cases) {
         const QString withMarks = QString::fromUtf16(c.text);
