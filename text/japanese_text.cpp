@@ -512,11 +512,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             const Word &before = pieces[i - 1];
             const auto at = std::size_t(before.end);
             const Word &after = pieces[i];
-            // A run of kana breaks after a particle, but not before another (から|は, に|は read as one) nor before
-            // an ending the dictionary took it for (書き込めませんで|した).
+            // A run of kana breaks after a particle, but not before an ending the dictionary took it for
+            // (書き込めませんで|した).
             if (hiraganaAt(before.end - 1) && hiraganaAt(before.end) &&
                 (!isParticle(QStringView(s).sliced(before.start, before.end - before.start)) ||
-                 isParticle(QStringView(s).sliced(after.start, after.end - after.start)) ||
                  beginsEnding(QStringView(s).sliced(after.start))) &&
                 !beginsCompoundParticle(s, before.end))
                 places[at] = std::min(places[at], BreakPlace::InsideWord);

@@ -280,6 +280,9 @@ TEST(BreakPlaces, AGridAddressReadsItsStreetsWithTheirDirections) {
         {"Obihiro", u"北海道‖帯広市‖西２条|南９丁目‖１番地"},
         {"Asahikawa", u"北海道‖旭川市‖４条通|８丁目"},
         {"a line of a grid", u"北海道‖上川郡‖東神楽町‖東１線１０号"},
+        // Two numbers side by side are two words, also where no address is read.
+        {"no address", u"帯広|西２条|南９丁目"},
+        {"no address", u"札幌|北１条|西７丁目|ビル"},
         {"Kyoto", u"京都府‖京都市‖下京区‖烏丸通|七条下る‖東塩小路町‖７２１番地の１"},
     };
     expectMarked(cases);
