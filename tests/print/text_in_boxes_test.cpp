@@ -114,6 +114,22 @@ TEST_F(JapaneseTextInBoxes, ATextCutToWhatFitsBreaksWhereALineMayBegin) {
     EXPECT_TRUE(text.startsWith(lines[0].text + lines[1].text));
 }
 
+// A room's mark reads with its number: a line of a cut text whose edge falls just after the mark ends before it
+// (「…新横浜第２ビル 」), never with the mark and without the number (「…ビル ＃」).
+TEST_F(JapaneseTextInBoxes, ATextCutAfterARoomsMarkEndsBeforeTheMark) {
+    for (const char16_t *m : {u"＃", u"№", u"Ｎｏ．"}) {
+        const QString first = QStringLiteral("新横浜第２ビル ");
+        const QString text = (first + QString::fromUtf16(m) + QStringLiteral("３０１ ")).repeated(4);
+        SCOPED_TRACE(text.toStdString());
+        const double room =
+            textWidthMm(printFont(fontname::mincho, 6), first + QString::fromUtf16(m) + QStringLiteral("３")) - 0.01;
+        const std::vector<PrintOp> lines = fittedAt11(text, {10, 10, 10 + room, 20});
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].text.toStdString(), first.toStdString());
+        EXPECT_TRUE(lines[1].text.startsWith(QString::fromUtf16(m) + QStringLiteral("３０１"))) << lines[1].text.toStdString();
+    }
+}
+
 // A text cut where its first line ends at a blank: the blank ends that line, and the next begins after it. Where its
 // last line ends at a blank, it ends with the word before it.
 TEST_F(JapaneseTextInBoxes, ATextCutAtABlankBeginsItsNextLineAfterIt) {
