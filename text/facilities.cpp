@@ -9,8 +9,8 @@ namespace hz {
 namespace {
 
 // Each kind with "|" at its joints, where it breaks when it must: between the words a reader reads in it, the
-// qualifier before the kind it qualifies (特別養護|老人ホーム, 小規模多機能型|居宅介護). A kind that holds a shorter one
-// (幼保連携型認定こども園, 認定こども園) is listed as well: the longest that matches counts.
+// qualifier before the kind it qualifies (特別養護|老人ホーム, 小規模多機能型|居宅介護). A kind that holds a shorter
+// one (幼保連携型認定こども園, 認定こども園) is listed as well: the longest that matches counts.
 // clang-format off
 constexpr std::u16string_view markedKinds[] = {
     // Care of the elderly.

@@ -214,8 +214,8 @@ void keepEndingsWithTheirWords(const QString &s, std::vector<BreakPlace> &places
             return i >= 0 && i < s.size() && QChar::script(s.at(i).unicode()) == QChar::Script_Han;
         };
         // The kana after a word are its ending (省|きました, 空|けて), its particle (ファイル|が, 「￣」|を,
-        // 納税地|から) or the する that makes a noun a verb (印刷|しました, 保存|しません): a reader never begins a line
-        // with them, but with a compound particle or a noun written in kana.
+        // 納税地|から) or the する that makes a noun a verb (印刷|しました, 保存|しません): a reader never begins a
+        // line with them, but with a compound particle or a noun written in kana.
         const bool ending = hiraganaAt(k) && !hiraganaAt(word) && !afterPoint && !beginsCompoundParticle(s, k);
         // A verb's stem and the verb it makes a compound with (読み|取れない, 書き|込めません, 印刷し|直して).
         const bool compoundVerb = kanjiAt(k) && kanjiAt(k - 2) && isVerbStemEnding(before);
@@ -240,7 +240,8 @@ bool isParticle(QStringView w) {
 
 // The endings that go on a verb's form the dictionary reads as a particle (書き込めませんで|した, 見て|います).
 bool beginsEnding(QStringView rest) {
-    static const QStringView endings[] = {u"した", u"して", u"しま", u"です", u"でし", u"ます", u"まし", u"ませ", u"いま", u"いる"};
+    static const QStringView endings[] = {u"した", u"して", u"しま", u"です", u"でし",
+                                          u"ます", u"まし", u"ませ", u"いま", u"いる"};
     return std::any_of(std::begin(endings), std::end(endings), [&](QStringView e) { return rest.startsWith(e); });
 }
 
@@ -310,7 +311,8 @@ void keepNamesWhole(const QString &s, const std::vector<Word> &pieces, std::vect
             // After a place's name in kanji a direction may end it instead (大阪東|第２ビル).
             if (isDirection(c) && s.at(next.start) == u'第' && !afterKanji)
                 together[std::size_t(w.end)] = true;
-            if (c == u'兼' && i > 0 && (isJapaneseLetter(lastScript(pieces[i - 1])) || isLetterOrDigit(s.at(w.start - 1))) &&
+            if (c == u'兼' && i > 0 &&
+                (isJapaneseLetter(lastScript(pieces[i - 1])) || isLetterOrDigit(s.at(w.start - 1))) &&
                 (isJapaneseLetter(after) || isLetterOrDigit(s.at(next.start)))) {
                 together[std::size_t(w.start)] = together[std::size_t(w.end)] = true;
                 for (std::size_t j = i + 1; j + 1 < pieces.size() && j <= i + longestJoinedTitle; ++j) {

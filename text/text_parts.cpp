@@ -192,7 +192,8 @@ qsizetype roomMarkBefore(const QString &s, qsizetype k) {
     if (m > 0 && oneOf(u".．", s.at(m - 1)))
         --m;
     // No, NO, Ｎｏ standing alone, not the end of a word (Piano 3).
-    if (m >= 2 && oneOf(u"oOｏＯ", s.at(m - 1)) && oneOf(u"NＮ", s.at(m - 2)) && (m == 2 || !isLatinOrDigit(s.at(m - 3))))
+    if (m >= 2 && oneOf(u"oOｏＯ", s.at(m - 1)) && oneOf(u"NＮ", s.at(m - 2)) &&
+        (m == 2 || !isLatinOrDigit(s.at(m - 3))))
         return m - 2;
     return k;
 }
@@ -714,9 +715,9 @@ bool namesTheNounAfter(const QString &s, const Number &n) {
 }
 
 // A branch or an office as a name's reading spells it, at the end of a katakana run: ｼﾝﾖｺﾊﾏ|ｼﾃﾝ, as 新横浜|支店.
-constexpr std::u16string_view katakanaBranches[] = {u"シテン",     u"ホンテン", u"シシャ",   u"ホンシャ",
-                                                    u"エイギョウショ", u"ジムショ", u"ジギョウショ", u"シュッチョウジョ",
-                                                    u"シュッチョウショ", u"コウジョウ", u"ホンブ"};
+constexpr std::u16string_view katakanaBranches[] = {
+    u"シテン",       u"ホンテン",         u"シシャ",           u"ホンシャ",   u"エイギョウショ", u"ジムショ",
+    u"ジギョウショ", u"シュッチョウジョ", u"シュッチョウショ", u"コウジョウ", u"ホンブ"};
 
 // Where a branch of katakanaBranches ends the katakana run s[start, end) after a name of two characters or more; end
 // where none does.

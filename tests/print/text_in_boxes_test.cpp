@@ -126,7 +126,8 @@ TEST_F(JapaneseTextInBoxes, ATextCutAfterARoomsMarkEndsBeforeTheMark) {
         const std::vector<PrintOp> lines = fittedAt11(text, {10, 10, 10 + room, 20});
         ASSERT_EQ(lines.size(), 2u);
         EXPECT_EQ(lines[0].text.toStdString(), first.toStdString());
-        EXPECT_TRUE(lines[1].text.startsWith(QString::fromUtf16(m) + QStringLiteral("３０１"))) << lines[1].text.toStdString();
+        EXPECT_TRUE(lines[1].text.startsWith(QString::fromUtf16(m) + QStringLiteral("３０１")))
+            << lines[1].text.toStdString();
     }
 }
 

@@ -24,9 +24,9 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontMetricsF>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -274,8 +274,8 @@ TEST_F(LongMessages, TheLongestSentencesEndTheirLinesBetweenPhrasesAtEveryWidth)
         u"次の|ページは|印刷しましたが、|欄に|入りきらない|文字を|省きました。|欄に|入るよう|短くして|印刷し直して|"
         u"ください。",
         u"c:\\法人税\\別表\\特設欄|123.txt を|読み込めなかった|ため、|この|画面からは|保存しません。",
-        u"株式会社|グローバル・|コンサルティング・|パートナーズ・|ジャパン|（会社|コード |123）の|ファイルの|置き換えを|"
-        u"最後まで|終えられません。",
+        u"株式会社|グローバル・|コンサルティング・|パートナーズ・|ジャパン|（会社|"
+        u"コード |123）の|ファイルの|置き換えを|最後まで|終えられません。",
         u"置き換える|前の|ファイルは、|名前の|末尾に|「.hz-old」を|付けて|残してあります。",
         u"c:\\法人税\\別表\\資本|積立|123.txt を|読み込めない|ため、|一括|入力できません。",
         u"ｶﾌﾞｼｷｶﾞｲｼｬ|ﾐﾅﾄｼｮｳｼﾞの|ファイルを|読み込めない|ため、|この|画面からは|保存しません。",

@@ -304,10 +304,10 @@ TEST(BreakPlaces, AGridAddressReadsItsStreetsWithTheirDirections) {
 // A room's or an item's mark reads with its number: a text cut inside the number ends before the mark, never with
 // it (「…新横浜第２ビル」, not 「…ビル　＃」).
 TEST(BreakPlaces, ARoomsMarkStaysWithItsNumber) {
-    for (const auto &[text, mark] : {std::pair{u"株式会社新横浜第２ビル　＃３０１", u"＃"},
-                                     std::pair{u"新横浜第２ビル #301", u"#"}, std::pair{u"新横浜第２ビル №３０１", u"№"},
-                                     std::pair{u"新横浜第２ビル　Ｎｏ．３０１", u"Ｎｏ．"},
-                                     std::pair{u"新横浜第２ビル No. 301", u"No. "}}) {
+    for (const auto &[text, mark] :
+         {std::pair{u"株式会社新横浜第２ビル　＃３０１", u"＃"}, std::pair{u"新横浜第２ビル #301", u"#"},
+          std::pair{u"新横浜第２ビル №３０１", u"№"}, std::pair{u"新横浜第２ビル　Ｎｏ．３０１", u"Ｎｏ．"},
+          std::pair{u"新横浜第２ビル No. 301", u"No. "}}) {
         const QString s = QString::fromUtf16(text), m = QString::fromUtf16(mark);
         SCOPED_TRACE(s.toStdString());
         const qsizetype at = s.indexOf(m);
@@ -316,8 +316,7 @@ TEST(BreakPlaces, ARoomsMarkStaysWithItsNumber) {
             EXPECT_EQ(places[std::size_t(k)], BreakPlace::Never) << k;
         EXPECT_GE(places[std::size_t(at)], BreakPlace::Words);
         for (qsizetype edge = at + 1; edge < s.size(); ++edge)
-            EXPECT_EQ(s.left(readersEnd(places, 0, edge)).trimmed().toStdString(),
-                      s.left(at).trimmed().toStdString())
+            EXPECT_EQ(s.left(readersEnd(places, 0, edge)).trimmed().toStdString(), s.left(at).trimmed().toStdString())
                 << edge;
     }
 }

@@ -65,7 +65,8 @@ TEST(TextParts, TheReaderSaysWhatEachPartIs) {
         // A Sapporo address: the town is the street of its grid, the 丁目 with its direction.
         {u"北海道札幌市中央区北１条西７丁目１番地６",
          "prefecture:北海道 municipality:札幌市 municipality:中央区 town:北１条 choume:西７丁目 lot:１番地６"},
-        {u"北海道帯広市西２条南９丁目１番地", "prefecture:北海道 municipality:帯広市 town:西２条 choume:南９丁目 lot:１番地"},
+        {u"北海道帯広市西２条南９丁目１番地",
+         "prefecture:北海道 municipality:帯広市 town:西２条 choume:南９丁目 lot:１番地"},
         {u"北海道旭川市４条通８丁目", "prefecture:北海道 municipality:旭川市 town:４条通 choume:８丁目"},
         {u"東京都民銀行", ""},
         {u"第３回定時総会", ""},
