@@ -193,27 +193,34 @@ bool beginsCompoundParticle(const QString &s, qsizetype k) {
     return false;
 }
 
+// The kana a verb's stem ends with before a verb it makes a compound with (読み取る, 書き込む, 置き換える, 差し引く),
+// but a particle's (の, に, を, で, と, が …), an adjective's い and the び of 及び.
+bool isVerbStemEnding(QChar c) { return QStringView(u"きぎしじちみりひえけげせめれべね").contains(c); }
+
 void keepEndingsWithTheirWords(const QString &s, std::vector<BreakPlace> &places) {
     for (qsizetype k = 1; k < s.size(); ++k) {
         const QChar before = s.at(k - 1), c = s.at(k);
+        // The word before, past the blanks after it (a path's 123.txt を).
+        qsizetype word = k - 1;
+        while (word > 0 && (s.at(word) == u' ' || s.at(word) == u'　'))
+            --word;
+        const QChar last = s.at(word);
         // After a sentence's point or comma a line may begin with anything.
-        const bool afterPoint = before.isPunct() && before.category() != QChar::Punctuation_Close &&
-                                before.category() != QChar::Punctuation_FinalQuote;
+        const bool afterPoint = last.isSpace() || (last.isPunct() && last.category() != QChar::Punctuation_Close &&
+                                                   last.category() != QChar::Punctuation_FinalQuote);
         const auto hiraganaAt = [&](qsizetype i) {
             return i >= 0 && i < s.size() && QChar::script(s.at(i).unicode()) == QChar::Script_Hiragana;
         };
         const auto kanjiAt = [&](qsizetype i) {
             return i >= 0 && i < s.size() && QChar::script(s.at(i).unicode()) == QChar::Script_Han;
         };
-        // The kana of a verb whose stem is one kanji (省|きました, 空|けて), or a particle of one kana between two
-        // words (ファイル|が, 「￣」|を): a reader never begins a line with them. A longer run of kana after a noun
-        // may begin one, as the forms' captions do (該当|しないもの, 対象|となった).
-        const bool oneKanjiStem = kanjiAt(k - 1) && !kanjiAt(k - 2);
-        const bool oneKanaParticle = !hiraganaAt(k + 1);
-        const bool afterQuote = before.category() == QChar::Punctuation_Close;
-        const bool ending = hiraganaAt(k) && !hiraganaAt(k - 1) && !before.isSpace() && !afterPoint &&
-                            (oneKanjiStem || oneKanaParticle || afterQuote) && !beginsCompoundParticle(s, k);
-        if (ending)
+        // The kana after a word are its ending (省|きました, 空|けて), its particle (ファイル|が, 「￣」|を,
+        // 納税地|から) or the する that makes a noun a verb (印刷|しました, 保存|しません): a reader never begins a
+        // line with them, but with a compound particle or a noun written in kana.
+        const bool ending = hiraganaAt(k) && !hiraganaAt(word) && !afterPoint && !beginsCompoundParticle(s, k);
+        // A verb's stem and the verb it makes a compound with (読み|取れない, 書き|込めません, 印刷し|直して).
+        const bool compoundVerb = kanjiAt(k) && kanjiAt(k - 2) && isVerbStemEnding(before);
+        if (ending || compoundVerb)
             places[std::size_t(k)] = std::min(places[std::size_t(k)], BreakPlace::InsideWord);
         if (c == u'\\' || c == u'￥')
             places[std::size_t(k)] = std::min(places[std::size_t(k)], BreakPlace::Anywhere);
@@ -230,6 +237,13 @@ bool isParticle(QStringView w) {
         if (w == p)
             return true;
     return false;
+}
+
+// The endings that go on a verb's form the dictionary reads as a particle (書き込めませんで|した, 見て|います).
+bool beginsEnding(QStringView rest) {
+    static const QStringView endings[] = {u"した", u"して", u"しま", u"です", u"でし",
+                                          u"ます", u"まし", u"ませ", u"いま", u"いる"};
+    return std::any_of(std::begin(endings), std::end(endings), [&](QStringView e) { return rest.startsWith(e); });
 }
 
 // Half-width katakana and its marks (ｶﾞ, ｰ, ｡): U+FF61 to U+FF9F.
@@ -260,8 +274,64 @@ FullWidthKana fullWidthKana(const QString &s) {
     return out;
 }
 
-// The characters that begin a word as a prefix (新都心, 旧本社, 各支店) where they stand alone between two words.
-bool isPrefix(QChar c) { return QStringView(u"新旧元本各総全現副").contains(c); }
+// The characters that begin a word as a prefix (新都心, 旧本社, 各支店, 聖マリア) where they stand alone between two
+// words.
+bool isPrefix(QChar c) { return QStringView(u"新旧元本各総全現副聖").contains(c); }
+// A direction before an ordinal names it: 東第２営業所.
+bool isDirection(QChar c) { return QStringView(u"東西南北").contains(c); }
+
+// The characters a title ends with (部長, 取締役, 代表者, 監査役, 理事): after 兼, the title it joins runs to the
+// first word that ends so.
+bool endsTitle(QChar c) { return QStringView(u"長役者官員監事師士任表").contains(c); }
+// The longest title after 兼, in the dictionary's words: 営業|部長, 執行|役員.
+constexpr std::size_t longestJoinedTitle = 3;
+
+// The kinds a name of hiragana goes on into (ひかり学園, あおば会, ひまわり苑): the name and its kind read as one.
+bool isNameKind(QStringView w) {
+    static const QStringView kinds[] = {u"学園", u"学院", u"学舎", u"園", u"苑", u"荘", u"会",
+                                        u"館",   u"塾",   u"寮",   u"堂", u"庵", u"亭", u"郷"};
+    return std::find(std::begin(kinds), std::end(kinds), w) != std::end(kinds);
+}
+
+// What a name's reader keeps on one line that the dictionary reads as words of their own (pieces): a prefix of one
+// character with the word after it at the text's start or after a blank (新百合ヶ丘, 旧軽井沢, 聖マリア), a direction
+// with the ordinal after it (東第２営業所), two titles joined by 兼 (会長兼ＣＥＯ, 社長兼営業部長), 駅前 with its place
+// (大阪駅前), a name of hiragana with its kind (ひかり学園). The places inside them become together.
+void keepNamesWhole(const QString &s, const std::vector<Word> &pieces, std::vector<bool> &together) {
+    const auto text = [&](const Word &w) { return QStringView(s).sliced(w.start, w.end - w.start); };
+    const auto lastScript = [&](const Word &w) { return scriptOf(charBefore(s, w.end)); };
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        const Word &w = pieces[i], &next = pieces[i + 1];
+        const Script after = scriptOf(charAt(s, next.start));
+        const bool afterBlank = w.start == 0 || s.at(w.start - 1).isSpace();
+        const bool afterKanji = w.start > 0 && scriptOf(charBefore(s, w.start)) == Script::kanji;
+        if (characters(s, w.start, w.end) == 1) {
+            const QChar c = s.at(w.start);
+            if (afterBlank && isPrefix(c) && (after == Script::kanji || after == Script::katakana))
+                together[std::size_t(w.end)] = true;
+            // After a place's name in kanji a direction may end it instead (大阪東|第２ビル).
+            if (isDirection(c) && s.at(next.start) == u'第' && !afterKanji)
+                together[std::size_t(w.end)] = true;
+            if (c == u'兼' && i > 0 &&
+                (isJapaneseLetter(lastScript(pieces[i - 1])) || isLetterOrDigit(s.at(w.start - 1))) &&
+                (isJapaneseLetter(after) || isLetterOrDigit(s.at(next.start)))) {
+                together[std::size_t(w.start)] = together[std::size_t(w.end)] = true;
+                for (std::size_t j = i + 1; j + 1 < pieces.size() && j <= i + longestJoinedTitle; ++j) {
+                    const Word &title = pieces[j], &rest = pieces[j + 1];
+                    if (lastScript(title) != Script::kanji || endsTitle(s.at(title.end - 1)) ||
+                        scriptOf(charAt(s, rest.start)) != Script::kanji)
+                        break;
+                    together[std::size_t(title.end)] = true;
+                }
+            }
+        }
+        const Script last = lastScript(w);
+        if (text(next).startsWith(u"駅前") && (last == Script::kanji || last == Script::katakana))
+            together[std::size_t(next.start)] = true;
+        if (last == Script::hiragana && characters(s, w.start, w.end) >= 2 && isNameKind(text(next)))
+            together[std::size_t(next.start)] = true;
+    }
+}
 
 } // namespace
 
@@ -312,6 +382,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             together[std::size_t(k)] = true;
         wordStarts[std::size_t(facility.start)] = wordStarts[std::size_t(facility.end)] = true;
     }
+    // Where a kind that must break breaks first: between the words of a compound (幼保連携型|認定こども園).
+    std::vector<bool> joints(n + 1, false);
+    for (const qsizetype joint : read.facilityJoints)
+        joints[std::size_t(joint)] = true;
     // A katakana run breaks between its words (the listed loanwords and what they leave, text_parts.h), and inside
     // one only where nothing else fits: whatever words the dictionary guesses in it.
     std::vector<std::optional<BreakPlace>> katakana(n + 1);
@@ -336,6 +410,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
     std::vector<bool> words = icuBoundaries(s, false);
     for (std::size_t k = 1; k < n; ++k)
         words[k] = (words[k] && !numbers[k] && !hiragana[k]) || edges[k];
+    // Two numbers side by side are two words, each with its counter: 西２条|南９丁目, ６-１０-１|六本木.
+    for (std::size_t i = 1; i < read.numbers.size(); ++i)
+        if (read.numbers[i - 1].end == read.numbers[i].start)
+            words[std::size_t(read.numbers[i].start)] = true;
     const auto oneCharacter = [&](const Word &w) { return characters(s, w.start, w.end) == 1; };
 
     // A stretch of kana the dictionary does not know comes back a character a word (ち|ゅ|ー|り|っ|ぷ, デ|ン|キ): one
@@ -381,6 +459,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             continue;
         if (own == Script::katakana && before != Script::katakana && before != Script::prolonged)
             continue;
+        // A direction before an ordinal names it, unless a place's name in kanji ends with it (keepNamesWhole).
+        if (kind == TextKind::name && isDirection(s.at(w.start)) && w.end < s.size() && s.at(w.end) == u'第' &&
+            before != Script::kanji)
+            continue;
         // In prose a kanji with kana after it begins a verb or a noun of its own (行を|省きました), not a suffix.
         if (kind == TextKind::prose && own == Script::kanji && before == Script::hiragana && w.end < s.size() &&
             scriptOf(charAt(s, w.end)) == Script::hiragana)
@@ -391,6 +473,8 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
         }
         joined[std::size_t(w.start)] = true;
     }
+    if (kind == TextKind::name)
+        keepNamesWhole(s, pieces, together);
 
     for (qsizetype k = 1; k < s.size(); ++k) {
         const auto i = std::size_t(k);
@@ -412,6 +496,8 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             places[i] = BreakPlace::Anywhere;
         else if (found[i]) // over a word of one character that would join the word before it: 医療法人財団‖順和会
             places[i] = *found[i];
+        else if (joints[i])
+            places[i] = BreakPlace::Katakana;
         else if (together[i])
             places[i] = BreakPlace::Anywhere;
         else if (wordStarts[i]) // a kind of facility's edge: inside a katakana run, between its words
@@ -431,8 +517,12 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
         for (std::size_t i = 1; i < pieces.size(); ++i) {
             const Word &before = pieces[i - 1];
             const auto at = std::size_t(before.end);
+            const Word &after = pieces[i];
+            // A run of kana breaks after a particle, but not before an ending the dictionary took it for
+            // (書き込めませんで|した).
             if (hiraganaAt(before.end - 1) && hiraganaAt(before.end) &&
-                !isParticle(QStringView(s).sliced(before.start, before.end - before.start)) &&
+                (!isParticle(QStringView(s).sliced(before.start, before.end - before.start)) ||
+                 beginsEnding(QStringView(s).sliced(after.start))) &&
                 !beginsCompoundParticle(s, before.end))
                 places[at] = std::min(places[at], BreakPlace::InsideWord);
         }

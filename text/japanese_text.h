@@ -8,8 +8,10 @@
 // come first (text_parts.h: a company's legal form and the rest of its name, an address's units), read from its
 // characters and from lists; ICU's dictionary finds the words inside what they leave and its strict line rules say
 // where a line may not end or begin; rules of our own keep whole what the dictionary splits (a number with its 第 and
-// counter, an ordinal or a letter with its noun, a word of one character, a prefix with the word after it, a run of
-// hiragana in a name, a kind of facility, a stretch of kana it does not know), and a list of the loanwords company
+// counter (北１条 with its direction, ＃３０１ with its mark), an ordinal or a letter with its noun, a word of one
+// character, a prefix with the word after it, two titles joined by 兼, a run of hiragana in a name and the kind after
+// it, a kind of facility, a stretch of kana it does not know; in prose a phrase: a word with its particles, a verb
+// with its endings and its compound partner, a noun with its する), and a list of the loanwords company
 // names are made of marks the words of a katakana run, whose words the dictionary guesses. Half-width katakana reads
 // as its full-width form.
 namespace hz {
@@ -28,7 +30,8 @@ enum class BreakPlace {
     InsideWord, // where a line may break, inside a word
     Katakana,   // between two words of a katakana run: the listed loanwords where they stand, and in what they
                 // leave between the words the dictionary knows and what it does not know between them
-                // (マグネット/ファスナー/ガスケット/シーリング)
+                // (マグネット/ファスナー/ガスケット/シーリング); at a joint of a kind of facility, where it breaks
+                // first when it must (幼保連携型/認定こども園)
     Words,      // between two words, a kind of facility and the words beside it among them; between a town and its
                 // 丁目, a Kyoto street and its crossing
     Parts,      // between the parts of what the text names: after a legal form that begins a company's name or

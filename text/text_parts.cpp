@@ -127,6 +127,13 @@ bool isDigit(QChar c) { return (c >= u'0' && c <= u'9') || (c >= u'０' && c <= 
 bool isDash(QChar c) { return oneOf(u"-－‐−", c); }
 bool isBlank(QChar c) { return c == u' ' || c == u'　'; }
 
+// A letter or digit, half or full width.
+bool isLatinOrDigit(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x80 && c.isLetterOrNumber()) || (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) ||
+           (u >= 0xFF41 && u <= 0xFF5A);
+}
+
 qsizetype blanksFrom(const QString &s, qsizetype k) {
     while (k < s.size() && isBlank(s.at(k)))
         ++k;
@@ -159,7 +166,7 @@ bool numeralAt(const QString &s, qsizetype k) { return k < s.size() && isNumeral
 
 enum class NumberKind {
     plain,   // numerals alone, with or without 第
-    counted, // with a counter that makes no address number: 第３回, 二十一階, 十番 in 麻布十番
+    counted, // with a counter that makes no address number: 第３回, 二十一階, 十番 in 麻布十番, 北１条, ＃３０１
     choume,
     lot,
 };
@@ -168,6 +175,29 @@ struct Number {
     NumberKind kind;
     bool digits; // written in digits, not kanji
 };
+
+// The counters of the grid of streets in Hokkaido's towns and of Kyoto's: 北１条, 南２条, 東１線, 七条.
+bool isGridCounter(QChar c) { return oneOf(u"条線", c); }
+// A direction before such a number, or before the 丁目 after it, reads with it: 北１条|西７丁目, 西２条|南９丁目.
+bool isDirection(QChar c) { return oneOf(u"東西南北", c); }
+
+// Where the mark of a room or an item before the numerals at k begins: ＃３０１, #3, №５, No.301, Ｎｏ．３, with or
+// without a blank after it. A reader reads the mark with its number: a line that ends with the mark says nothing. k
+// where none stands there.
+qsizetype roomMarkBefore(const QString &s, qsizetype k) {
+    qsizetype m = k;
+    while (m > 0 && isBlank(s.at(m - 1)))
+        --m;
+    if (m > 0 && oneOf(u"#＃№", s.at(m - 1)))
+        return m - 1;
+    if (m > 0 && oneOf(u".．", s.at(m - 1)))
+        --m;
+    // No, NO, Ｎｏ standing alone, not the end of a word (Piano 3).
+    if (m >= 2 && oneOf(u"oOｏＯ", s.at(m - 1)) && oneOf(u"NＮ", s.at(m - 2)) &&
+        (m == 2 || !isLatinOrDigit(s.at(m - 3))))
+        return m - 2;
+    return k;
+}
 
 // Every number of s with its 第 and its counter, read from the characters (the dictionary splits kanji numerals
 // anywhere: 一一|一番|地), and what it is to an address: a 丁目 number, a lot number (N番M号, N番地のM, N番地M, NのM,
@@ -211,9 +241,18 @@ std::vector<Number> numbersOf(const QString &s) {
                  dashes < 2 && n.span.end < s.size() && isDash(s.at(n.span.end)) && numeralAt(s, n.span.end + 1);
                  ++dashes)
                 n.span.end = numeralsFrom(s, n.span.end + 1);
-        } else if (b < s.size() && oneOf(u"号階回", s.at(b))) {
+        } else if (b < s.size() && (oneOf(u"号階回", s.at(b)) || isGridCounter(s.at(b)))) {
             n.kind = NumberKind::counted;
             n.span.end = b + 1;
+        }
+        const bool afterGrid = !out.empty() && out.back().span.end == a - 1 && isGridCounter(s.at(a - 2));
+        if (n.span.start == a && a > 0 && isDirection(s.at(a - 1)) &&
+            ((n.kind == NumberKind::counted && isGridCounter(s.at(n.span.end - 1))) || afterGrid)) {
+            n.span.start = a - 1;
+        } else if (const qsizetype mark = roomMarkBefore(s, a); n.span.start == a && mark < a) {
+            n.span.start = mark;
+            if (n.kind == NumberKind::plain)
+                n.kind = NumberKind::counted;
         }
         out.push_back(n);
         a = n.span.end;
@@ -649,13 +688,6 @@ std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype e
     return out;
 }
 
-// A letter or digit, half or full width.
-bool isLatinOrDigit(QChar c) {
-    const char16_t u = c.unicode();
-    return (u < 0x80 && c.isLetterOrNumber()) || (u >= 0xFF10 && u <= 0xFF19) || (u >= 0xFF21 && u <= 0xFF3A) ||
-           (u >= 0xFF41 && u <= 0xFF5A);
-}
-
 // Whether a noun begins at s[k]: a kanji, or a katakana a word may begin with.
 bool beginsANoun(const QString &s, qsizetype k) {
     if (k >= s.size() || isNumeral(s.at(k)))
@@ -685,6 +717,22 @@ bool namesTheNounAfter(const QString &s, const Number &n) {
     const bool ordinal = (n.kind == NumberKind::plain && s.at(n.span.start) == u'第') ||
                          (n.kind == NumberKind::counted && (counter == u'号' || (counter == u'番' && n.digits)));
     return ordinal && beginsANoun(s, n.span.end);
+}
+
+// A branch or an office as a name's reading spells it, at the end of a katakana run: ｼﾝﾖｺﾊﾏ|ｼﾃﾝ, as 新横浜|支店.
+constexpr std::u16string_view katakanaBranches[] = {
+    u"シテン",       u"ホンテン",         u"シシャ",           u"ホンシャ",   u"エイギョウショ", u"ジムショ",
+    u"ジギョウショ", u"シュッチョウジョ", u"シュッチョウショ", u"コウジョウ", u"ホンブ"};
+
+// Where a branch of katakanaBranches ends the katakana run s[start, end) after a name of two characters or more; end
+// where none does.
+qsizetype katakanaBranchAt(const QString &s, qsizetype start, qsizetype end) {
+    for (const std::u16string_view branch : katakanaBranches) {
+        const qsizetype at = end - qsizetype(branch.size());
+        if (at - start >= 2 && viewOf(s, at, end) == branch)
+            return at;
+    }
+    return end;
 }
 
 } // namespace
@@ -756,8 +804,11 @@ TextParts readParts(const QString &s) {
         qsizetype end = start + 1;
         while (end < s.size() && isKatakana(s.at(end)) && !partStarts[std::size_t(end)])
             ++end;
-        const std::vector<Span> words = katakanaWordsOf(s, start, end);
+        const qsizetype branch = katakanaBranchAt(s, start, end);
+        const std::vector<Span> words = katakanaWordsOf(s, start, branch);
         read.katakanaWords.insert(read.katakanaWords.end(), words.begin(), words.end());
+        if (branch < end)
+            read.katakanaWords.push_back({branch, end});
         start = end - 1;
     }
     // A kind of facility in katakana that ends or begins inside a katakana word is no kind: グループホーム of
@@ -767,6 +818,9 @@ TextParts readParts(const QString &s) {
             return (w.start < f.start && f.start < w.end) || (w.start < f.end && f.end < w.end);
         });
     });
+    for (const Span &f : read.facilities)
+        for (const qsizetype joint : facilityJoints(viewOf(s, f.start, f.end)))
+            read.facilityJoints.push_back(f.start + joint);
     return read;
 }
 

@@ -50,6 +50,8 @@ struct TextParts {
     std::vector<Span> ordinals;
     // Every kind of welfare or medical facility (facilities.h) wherever it stands: each reads as one word.
     std::vector<Span> facilities;
+    // The joints of those kinds, where one breaks first when it must: 幼保連携型|認定こども園, 特別養護|老人ホーム.
+    std::vector<qsizetype> facilityJoints;
     // The words of every katakana run, in order, each run covered and ending where a part does: the loanwords of
     // company names where they stand (loanwords.h), and what they leave as the words the dictionary knows in it, with
     // what it does not know between them as words of their own: アーツ, インテリア, デザイン, ワークス; マグネット,

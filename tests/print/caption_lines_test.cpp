@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -113,6 +114,21 @@ const NotOneCaption notOneCaption[] = {
     {u"別表二", u"非同族の同族会社", u"非  同  族  会  社"},
 };
 
+// Lines a form itself ends between a word and its particle or the する after it, which the break rules keep together:
+// the page sets the caption as the form prints it.
+const NotOneCaption formsOwnBreaks[] = {
+    {u"別表十一", u"債権等に該当", u"しないものの額"},
+    {u"別表十一", u"個別評価の対象", u"となった売掛"},
+    {u"別表十一", u"実質的に債権", u"とみられない"},
+};
+
+bool listed(std::span<const NotOneCaption> table, const QString &page, const Lines &l) {
+    return std::any_of(table.begin(), table.end(), [&](const NotOneCaption &n) {
+        return page == QString::fromUtf16(n.page) && l.upper.text == QString::fromUtf16(n.upper) &&
+               l.lower.text == QString::fromUtf16(n.lower);
+    });
+}
+
 class CaptionLines : public HzTest {};
 
 TEST_F(CaptionLines, EveryCaptionSetOnSeveralLinesEndsEachLineWhereAWordEnds) {
@@ -122,14 +138,11 @@ TEST_F(CaptionLines, EveryCaptionSetOnSeveralLinesEndsEachLineWhereAWordEnds) {
         PrintData data;
         PageState state;
         for (const Lines &l : linesOfOneCell(recordPage(page, data, state))) {
-            const bool excepted = std::any_of(std::begin(notOneCaption), std::end(notOneCaption), [&](const auto &n) {
-                return page == QString::fromUtf16(n.page) && l.upper.text == QString::fromUtf16(n.upper) &&
-                       l.lower.text == QString::fromUtf16(n.lower);
-            });
-            if (excepted)
+            if (listed(notOneCaption, page, l))
                 continue;
             read.insert(shown(page, l.upper.text, l.lower.text));
-            EXPECT_TRUE(junction(l.upper.text, l.lower.text).atWordsEnd())
+            // The form's own breaks are set as it prints them; the rules still keep those words together.
+            EXPECT_NE(junction(l.upper.text, l.lower.text).atWordsEnd(), listed(formsOwnBreaks, page, l))
                 << shown(page, l.upper.text, l.lower.text) << " breaks inside a word";
         }
     }

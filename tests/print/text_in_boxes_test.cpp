@@ -49,6 +49,17 @@ TEST_F(JapaneseTextInBoxes, TextsBreakWhereAReaderReadsTwoWordsInRoomsOfTwoWidth
         // 「コンピュー」, never a line that begins with ー.
         {u"しょーと|けーき", {u"しょーと", u"しょーとけーき"}},
         {u"コンピュー|ター", {u"コンピュー", u"コンピューター"}},
+        // A facility's kind at its joint, two titles joined by 兼, a street of a grid with its direction, a prefix,
+        // 駅前 and a branch spelt in half-width katakana.
+        {u"幼保連携型|認定こども園"},
+        {u"小規模多機能型|居宅介護"},
+        {u"地域小規模|児童養護施設"},
+        {u"特別養護|老人ホーム"},
+        {u"代表|取締役|会長兼ＣＥＯ　|ジョン・|スミス", {u"代表取締役会長兼ＣＥＯ　", u"代表取締役会長兼ＣＥＯ　"}},
+        {u"北１条|西７丁目"},
+        {u"新百合ヶ丘|支店"},
+        {u"大阪駅前|ビル"},
+        {u"ｼﾝﾖｺﾊﾏ|ｼﾃﾝ"},
     };
     for (const auto &c : cases) {
         const QString withMarks = QString::fromUtf16(c.text);
@@ -101,6 +112,23 @@ TEST_F(JapaneseTextInBoxes, ATextCutToWhatFitsBreaksWhereALineMayBegin) {
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[0].text, QStringLiteral("有限会社"));
     EXPECT_TRUE(text.startsWith(lines[0].text + lines[1].text));
+}
+
+// A room's mark reads with its number: a line of a cut text whose edge falls just after the mark ends before it
+// (「…新横浜第２ビル 」), never with the mark and without the number (「…ビル ＃」).
+TEST_F(JapaneseTextInBoxes, ATextCutAfterARoomsMarkEndsBeforeTheMark) {
+    for (const char16_t *m : {u"＃", u"№", u"Ｎｏ．"}) {
+        const QString first = QStringLiteral("新横浜第２ビル ");
+        const QString text = (first + QString::fromUtf16(m) + QStringLiteral("３０１ ")).repeated(4);
+        SCOPED_TRACE(text.toStdString());
+        const double room =
+            textWidthMm(printFont(fontname::mincho, 6), first + QString::fromUtf16(m) + QStringLiteral("３")) - 0.01;
+        const std::vector<PrintOp> lines = fittedAt11(text, {10, 10, 10 + room, 20});
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(lines[0].text.toStdString(), first.toStdString());
+        EXPECT_TRUE(lines[1].text.startsWith(QString::fromUtf16(m) + QStringLiteral("３０１")))
+            << lines[1].text.toStdString();
+    }
 }
 
 // A text cut where its first line ends at a blank: the blank ends that line, and the next begins after it. Where its
@@ -202,7 +230,7 @@ TEST_F(JapaneseTextInBoxes, NamesAndAddressesBreakBetweenTheirPartsInThePagesRoo
         u"京都府|京都市|下京区|烏丸通七条下る|東塩小路町|７２１番地の１",
         u"神奈川県|横浜市|港北区|新横浜二丁目",
         u"愛知県|名古屋市|中区|栄三丁目|１５番２７号",
-        u"北海道|札幌市|北区|北八条西五丁目|１番地",
+        u"北海道|札幌市|北区|北八条|西五丁目|１番地",
         u"石川県|野々市市|本町|三丁目|１番１号",
         u"福岡県|福岡市|博多区|博多駅前|２－１－１",
         u"石川県|野々市市|三納|一丁目|１番地",
@@ -349,7 +377,7 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
         u"東京都|千代田区|丸の内|二丁目|７番３号|丸の内|センタービル|１２階|総務部|経理課|第二分室",
         u"東京都|千代田区|丸の内|一丁目|９番２号|グラント|ウキョウサウス|タワー|センタービル|１２階",
         u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|クイーンズタワー|Ａセンタービル|１２階",
-        u"北海道|札幌市|中央区|北一条西|二丁目|１番地|札幌|時計台|ビル|１０階|１００２号室|経理部",
+        u"北海道|札幌市|中央区|北一条|西二丁目|１番地|札幌|時計台|ビル|１０階|１００２号室|経理部",
         u"大阪府|大阪市|北区|梅田|一丁目|１３番１号|大阪|梅田|ツイン|タワーズ・|サウス|３５階|総務部",
         u"愛知県|名古屋市|中区|栄|三丁目|１８番１号|ナディア|パーク|ビジネスセンター|１８Ｆ|総務部",
         u"京都府|京都市|下京区|烏丸通|七条下る|東塩小路町|７２１番地の１|京都|駅前|ビル|３階|総務部",
@@ -368,11 +396,20 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
         // kind; katakana words the dictionary knows, however the list overlaps them, also typed in half width.
         u"兵庫県|神戸市|中央区|港島中町|六丁目|１番地|ポート|アイランド|第２ビル|５階|総務部",
         u"東京都|中央区|晴海|一丁目|８番１０号|晴海|アイランド|トリトン|スクエア|オフィス|タワー|Ａウィング|１２階",
-        u"社会福祉法人|若竹会|特別養護老人ホーム|みどりの里|デイサービスセンター|第３営業所",
+        u"社会福祉法人|若竹会|特別養護|老人ホーム|みどりの里|デイサービス|センター|第３営業所",
         u"埼玉県|さいたま市|中央区|新都心|１１番地２|さいたま|新都心|ビル|１５階|Ｃ館|総務部",
         u"株式会社|キャビネット|ワークス|ジャパン|ホールディングス|グループ",
         u"株式会社|マグネット|ファスナー|ガスケット|シーリング|テクノロジーズ|ジャパン",
         u"ｶﾌﾞｼｷｶﾞｲｼｬ|ﾄｳｷｮｳ|ｷｬﾋﾞﾈｯﾄ|ﾜｰｸｽ|ﾎｰﾙﾃﾞｨﾝｸﾞｽ|ｼﾞｬﾊﾟﾝ|ｸﾞﾙｰﾌﾟ",
+        // The streets of a grid with their directions, a room's mark with its number, a facility's kind at its joints,
+        // titles joined by 兼, prefixes, 駅前 and a hiragana name with its kind.
+        u"北海道|札幌市|中央区|北１条|西７丁目|１番地６|札幌|北一条|ビル|１０階|１００２号室|総務部",
+        u"北海道|帯広市|西２条|南９丁目|１番地|帯広駅前|ビル|３階|総務部|経理課",
+        u"神奈川県|横浜市|港北区|新横浜|二丁目|１００番地|新横浜|第２ビル　|＃３０１|総務部|経理課",
+        u"社会福祉法人|若竹会|幼保連携型|認定こども園|ひかり学園|小規模多機能型|居宅介護|さくら",
+        u"社会福祉法人|みどり会|地域小規模|児童養護施設|ひまわり|特別養護|老人ホーム|みどりの里",
+        u"株式会社|グローバル|ホールディングス|代表|取締役|会長兼ＣＥＯ　|ジョン・|スミス",
+        u"聖マリア|学園|新百合ヶ丘|キャンパス|東第２営業所|総務部|経理課　|旧軽井沢|支所",
     };
     // Twice over, each is too long to print whole in any of the rooms, however it breaks: every setting is cut.
     // (A welfare corporation's form, or one in katakana, in the middle of such a text reads as words, not as a form

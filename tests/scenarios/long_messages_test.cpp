@@ -20,10 +20,13 @@
 #include "tests/scenarios/interest_levy.h"
 #include "tests/scenarios/registration.h"
 #include "tests/support/fixture.h"
+#include "text/lines.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -257,6 +260,55 @@ TEST_F(LongMessages, TheLevyStatementQuotesALongTaxAddressWithoutItsPrefecture) 
                                     "第九号の二様式の都道府県の行を空けて合計だけを印刷しました。"
                                     "納税地を都道府県名から登録してください。")
                          .arg(address));
+}
+
+// The program's longest sentences, each with "|" wherever a reader accepts a line's end: between phrases, never inside
+// a verb with its endings or its compound partner (読み|取れない), between a noun and the する after it (印刷|しました,
+// 保存|しません, 登録|して) or before a particle (納税地|から, から|は). Set in lines at every width from four
+// characters to the whole sentence, in the box's font, each line ends at one of those places wherever it holds one.
+TEST_F(LongMessages, TheLongestSentencesEndTheirLinesBetweenPhrasesAtEveryWidth) {
+    const char16_t *const sentences[] = {
+        u"利子の|都道府県：|納税地|「千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２ビル|本館|１５階」から|"
+        u"都道府県を|読み取れない|ため、|第九号の|二|様式の|都道府県の|行を|空けて|合計だけを|印刷しました。|納税地を|"
+        u"都道府県名から|登録してください。",
+        u"次の|ページは|印刷しましたが、|欄に|入りきらない|文字を|省きました。|欄に|入るよう|短くして|印刷し直して|"
+        u"ください。",
+        u"c:\\法人税\\別表\\特設欄|123.txt を|読み込めなかった|ため、|この|画面からは|保存しません。",
+        u"株式会社|グローバル・|コンサルティング・|パートナーズ・|ジャパン|（会社|"
+        u"コード |123）の|ファイルの|置き換えを|最後まで|終えられません。",
+        u"置き換える|前の|ファイルは、|名前の|末尾に|「.hz-old」を|付けて|残してあります。",
+        u"c:\\法人税\\別表\\資本|積立|123.txt を|読み込めない|ため、|一括|入力できません。",
+        u"ｶﾌﾞｼｷｶﾞｲｼｬ|ﾐﾅﾄｼｮｳｼﾞの|ファイルを|読み込めない|ため、|この|画面からは|保存しません。",
+    };
+    const QFont font = QApplication::font();
+    const QFontMetricsF metrics(font);
+    for (const char16_t *marked : sentences) {
+        QString text;
+        std::vector<qsizetype> marks;
+        for (const QChar c : QString::fromUtf16(marked)) {
+            if (c == u'|')
+                marks.push_back(text.size());
+            else
+                text += c;
+        }
+        SCOPED_TRACE(text.toStdString());
+        const auto isMark = [&](qsizetype k) { return std::find(marks.begin(), marks.end(), k) != marks.end(); };
+        const double whole = metrics.horizontalAdvance(text);
+        int lineCount = 0;
+        for (double width = 4 * metrics.horizontalAdvance(u'あ'); width <= whole; width += 1) {
+            qsizetype start = 0;
+            for (const qsizetype end : lineEnds(text, font, width)) {
+                ++lineCount;
+                const bool holdsAMark =
+                    std::any_of(marks.begin(), marks.end(), [&](qsizetype m) { return m > start && m < end; });
+                EXPECT_TRUE(isMark(end) || !holdsAMark)
+                    << "at " << width << " px: 「" << text.sliced(start, end - start).toStdString() << "」/「"
+                    << text.sliced(end).toStdString() << "」";
+                start = end;
+            }
+        }
+        EXPECT_GT(lineCount, 0);
+    }
 }
 
 } // namespace

@@ -68,7 +68,7 @@ TEST(BreakPlaces, WordsAReaderReadsAsOneStayWhole) {
         {"addresses", u"中央区‖港島中町|六丁目‖神戸|商工|会議所"},
         // Place names the dictionary splits, and a unit whose name ends in its own mark.
         {"place names", u"神奈川県‖横浜市‖港北区‖新横浜|二丁目"},
-        {"place names", u"北海道‖札幌市‖北区‖北八条西|五丁目"},
+        {"place names", u"北海道‖札幌市‖北区‖北八条|西五丁目"},
         {"place names", u"沖縄県‖島尻郡‖南風原町‖字兼城"},
         {"place names", u"石川県‖野々市市‖本町|三丁目"},
         {"place names", u"新潟県‖十日町市‖千歳町|三丁目"},
@@ -263,6 +263,97 @@ TEST(BreakPlaces, AnAddressBreaksBetweenTheUnitsAReaderReads) {
     expectMarked(cases);
 }
 
+// The text of marked without its marks.
+QString unmarkedText(const char16_t *marked) {
+    return QString::fromUtf16(marked).remove(u'‖').remove(u'|').remove(u'/');
+}
+
+// Where a text cut short with its edge right after edge ends: readersEnd from the text's start.
+std::string cutEnd(const QString &s, const QString &edge) {
+    const qsizetype k = s.indexOf(edge) + edge.size();
+    return s.left(readersEnd(breakPlaces(s), 0, k)).toStdString();
+}
+
+// The streets of a Hokkaido grid count with 条 and 線, and a direction before the number is its own, as is one before
+// the 丁目 after it: the town is 北１条, never a bare number, and no line ends inside 北１条 or 西７丁目.
+TEST(BreakPlaces, AGridAddressReadsItsStreetsWithTheirDirections) {
+    const MarkedText cases[] = {
+        {"Sapporo", u"北海道‖札幌市‖中央区‖北１条|西７丁目‖１番地６"},
+        {"Sapporo", u"北海道‖札幌市‖中央区‖南２条|東３丁目‖１０番地‖札幌|第２ビル"},
+        {"Sapporo", u"北海道‖札幌市‖中央区‖北一条|西二丁目‖１番地"},
+        {"Obihiro", u"北海道‖帯広市‖西２条|南９丁目‖１番地"},
+        {"Asahikawa", u"北海道‖旭川市‖４条通|８丁目"},
+        {"a line of a grid", u"北海道‖上川郡‖東神楽町‖東１線１０号"},
+        // Two numbers side by side are two words, also where no address is read.
+        {"no address", u"帯広|西２条|南９丁目"},
+        {"no address", u"札幌|北１条|西７丁目|ビル"},
+        {"Kyoto", u"京都府‖京都市‖下京区‖烏丸通|七条下る‖東塩小路町‖７２１番地の１"},
+    };
+    expectMarked(cases);
+    for (const MarkedText &c : cases) {
+        const QString text = unmarkedText(c.text);
+        const std::vector<BreakPlace> places = breakPlaces(text);
+        for (qsizetype k = 1; k < text.size(); ++k)
+            if (QStringView(u"条線").contains(text.at(k)) ||
+                (isNumeral(text.at(k)) && QStringView(u"東西南北").contains(text.at(k - 1)))) {
+                EXPECT_EQ(places[std::size_t(k)], BreakPlace::Never) << text.toStdString() << " at " << k;
+            }
+    }
+    // Cut inside the street or its 丁目, a line ends before its direction.
+    const QString sapporo = QStringLiteral("北海道札幌市中央区北１条西７丁目１番地６");
+    EXPECT_EQ(cutEnd(sapporo, QStringLiteral("北１")), "北海道札幌市中央区");
+    EXPECT_EQ(cutEnd(sapporo, QStringLiteral("西７")), "北海道札幌市中央区北１条");
+}
+
+// A room's or an item's mark reads with its number: a text cut inside the number ends before the mark, never with
+// it (「…新横浜第２ビル」, not 「…ビル　＃」).
+TEST(BreakPlaces, ARoomsMarkStaysWithItsNumber) {
+    for (const auto &[text, mark] :
+         {std::pair{u"株式会社新横浜第２ビル　＃３０１", u"＃"}, std::pair{u"新横浜第２ビル #301", u"#"},
+          std::pair{u"新横浜第２ビル №３０１", u"№"}, std::pair{u"新横浜第２ビル　Ｎｏ．３０１", u"Ｎｏ．"},
+          std::pair{u"新横浜第２ビル No. 301", u"No. "}}) {
+        const QString s = QString::fromUtf16(text), m = QString::fromUtf16(mark);
+        SCOPED_TRACE(s.toStdString());
+        const qsizetype at = s.indexOf(m);
+        const std::vector<BreakPlace> places = breakPlaces(s);
+        for (qsizetype k = at + 1; k < s.size(); ++k)
+            EXPECT_EQ(places[std::size_t(k)], BreakPlace::Never) << k;
+        EXPECT_GE(places[std::size_t(at)], BreakPlace::Words);
+        for (qsizetype edge = at + 1; edge < s.size(); ++edge)
+            EXPECT_EQ(s.left(readersEnd(places, 0, edge)).trimmed().toStdString(), s.left(at).trimmed().toStdString())
+                << edge;
+    }
+}
+
+// Titles, prefixes, places and hiragana names a reader keeps whole: two titles joined by 兼, a prefix of one character
+// at a text's start or after a blank, a direction before an ordinal, 駅前 with its place, a name of hiragana with its
+// kind; and a branch spelt in katakana, also in half width, apart from the place before it.
+TEST(BreakPlaces, TitlesPrefixesAndNamesStayWhole) {
+    const MarkedText cases[] = {
+        {"titles joined by 兼", u"代表|取締役|会長兼ＣＥＯ　|ジョン・|スミス"},
+        {"titles joined by 兼", u"代表|取締役|社長兼営業部長　|山田|太郎"},
+        {"titles joined by 兼", u"取締役兼執行役員　|佐藤|花子"},
+        {"a prefix at the start", u"新百合ヶ丘|支店"},
+        {"a prefix at the start", u"旧軽井沢|ホテル"},
+        {"a prefix at the start", u"聖マリア|病院"},
+        {"a prefix after a blank", u"株式会社　‖旧軽井沢|リゾート"},
+        {"a prefix after a blank", u"株式会社　‖新百合ヶ丘|商事"},
+        {"a direction before an ordinal", u"東第２営業所"},
+        {"a direction before an ordinal", u"株式会社‖ＡＢＣ|東第２営業所"},
+        {"a direction that ends a place", u"大阪東|第２ビル"},
+        {"a direction before an ordinal", u"キャンパス|東第２営業所"},
+        {"駅前 with its place", u"大阪駅前|ビル"},
+        {"駅前 with its place", u"大阪駅前|第１ビル"},
+        {"a hiragana name with its kind", u"学校法人‖ひかり学園"},
+        {"a hiragana name with its kind", u"社会福祉法人‖あおば会‖ひまわり苑"},
+        {"a hiragana name before a branch", u"みなとみらい|支店"},
+        {"a branch in katakana", u"株式会社‖ｼﾝﾖｺﾊﾏ/ｼﾃﾝ"},
+        {"a branch in katakana", u"ｼﾝﾖｺﾊﾏ/ｼﾃﾝ"},
+        {"a branch in katakana", u"シンヨコハマ/シテン"},
+    };
+    expectMarked(cases);
+}
+
 // Every legal form of Japanese law before a name, after it, or in the middle before a branch: the form reads as one,
 // and the one place between the parts of the name is after it or before a trailing one; before a form in the middle
 // a line breaks only where nothing else fits.
@@ -428,13 +519,19 @@ TEST(BreakPlaces, APrefixJoinsTheWordAfterIt) {
     expectMarked(cases);
 }
 
-// Every kind of welfare or medical facility is one word in any name, whatever words the dictionary finds in it: no
-// break inside it but where nothing else fits, a word or a part at each of its edges.
+// Every kind of welfare or medical facility is one word in any name, whatever words the dictionary finds in it: a
+// word or a part at each of its edges; inside it, its joints first, as between the words of a compound, and any other
+// place only where nothing else fits (never 幼保連携|型認定こども園 or 地域|小規模児童養護施設).
 TEST(BreakPlaces, AKindOfFacilityIsOneWordInAnyName) {
     const MarkedText cases[] = {
-        {"after a corporation's name", u"社会福祉法人‖若竹会‖特別養護老人ホーム|みどりの里"},
-        {"after a corporation's name", u"医療法人社団‖健和会‖介護老人保健施設|さくら苑"},
-        {"after a company's name", u"株式会社‖みなと|訪問看護ステーション"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖特別養護/老人ホーム|みどりの里"},
+        {"after a corporation's name", u"医療法人社団‖健和会‖介護老人/保健施設|さくら苑"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖幼保連携型/認定こども園|ひかり学園"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖小規模多機能型/居宅介護|さくら"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖看護/小規模多機能型/居宅介護/事業所|さくら"},
+        {"after a corporation's name", u"社会福祉法人‖みどり会‖地域小規模/児童養護施設|ひまわり"},
+        {"after a corporation's name", u"社会福祉法人‖みどり会‖認知症対応型/共同生活介護|さくら"},
+        {"after a company's name", u"株式会社‖みなと|訪問看護/ステーション"},
         {"after a company's name", u"株式会社‖みなと|グループホーム|さくら"},
         {"a compound that holds one", u"グループホームズ"},
     };
@@ -446,8 +543,15 @@ TEST(BreakPlaces, AKindOfFacilityIsOneWordInAnyName) {
             const QString head = QString::fromUtf16(before), text = head + kind + QString::fromUtf16(after);
             SCOPED_TRACE(marked(text).toStdString());
             const std::vector<BreakPlace> places = breakPlaces(text);
-            for (qsizetype k = head.size() + 1; k < head.size() + kind.size(); ++k)
-                EXPECT_LE(places[std::size_t(k)], BreakPlace::Anywhere) << k;
+            const std::span<const qsizetype> joints = facilityJoints(f);
+            for (qsizetype k = 1; k < kind.size(); ++k) {
+                const bool joint = std::find(joints.begin(), joints.end(), k) != joints.end();
+                if (joint) {
+                    EXPECT_EQ(places[std::size_t(head.size() + k)], BreakPlace::Katakana) << k;
+                } else {
+                    EXPECT_LE(places[std::size_t(head.size() + k)], BreakPlace::Anywhere) << k;
+                }
+            }
             EXPECT_GE(places[std::size_t(head.size())], BreakPlace::Words);
             EXPECT_GE(places[std::size_t(head.size() + kind.size())], BreakPlace::Katakana);
         }
@@ -556,12 +660,23 @@ TEST(BreakPlaces, ProseKeepsEndingsParticlesAndNumbersWithTheirWords) {
         u"都道府県の行を|空^けて|合計だけを|印^刷しました。",
         u"ファイル^が|見つかりません。",
         u"全角の「￣」^を|入力してください。",
-        u"置き換えを|最後|まで|終えられません。",
+        u"置き換えを|最後^まで|終えられません。",
         u"所得税額等及び欠損金の繰戻し|による還付金額等",
         u"1240 ^× ^1753 ^画素です。",
         u"300 ^dpi・2481 ^× ^3507 ^画素の画像",
         u"（c:\\法人税\\様式^\\Picture8.png）",
         u"納税地「神奈川県|横浜市|西区|みなとみらい|二丁目」^から",
+        // A phrase: a word with its particles, a verb with its endings and its compound partner, a noun with the
+        // する after it; half-width katakana read as full-width.
+        u"都道府県を|読^み^取^れ^な^い|ため、",
+        u"合計だけを|印^刷^し^ま^し^た。",
+        u"この|画^面^か^ら^は|保^存^し^ま^せ^ん。",
+        u"納税地を|都道府県名^か^ら|登^録^し^てください。",
+        u"欄に|入るよう|短^く^して|印^刷^し^直^して|ください。",
+        u"ファイル^に^は|書^き^込^め^ま^せ^ん^で^し^た。",
+        u"c:\\法人税\\別表\\特設欄123.txt ^を|読^み^込^め^な^かった|ため、",
+        u"差^し^引^いた|金額",
+        u"ｶﾌﾞｼｷｶﾞｲｼｬ^を|登^録^し^ま^し^た。",
     };
     for (const char16_t *c : cases) {
         const QString withMarks = QString::fromUtf16(c);

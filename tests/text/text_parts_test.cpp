@@ -62,6 +62,12 @@ TEST(TextParts, TheReaderSaysWhatEachPartIs) {
          "prefecture:奈良県 municipality:高市郡 municipality:明日香村 oaza:大字岡 lot:５５番地"},
         {u"山梨県南都留郡富士河口湖町船津１２３４の５",
          "prefecture:山梨県 municipality:南都留郡 municipality:富士河口湖町 town:船津 lot:１２３４の５"},
+        // A Sapporo address: the town is the street of its grid, the 丁目 with its direction.
+        {u"北海道札幌市中央区北１条西７丁目１番地６",
+         "prefecture:北海道 municipality:札幌市 municipality:中央区 town:北１条 choume:西７丁目 lot:１番地６"},
+        {u"北海道帯広市西２条南９丁目１番地",
+         "prefecture:北海道 municipality:帯広市 town:西２条 choume:南９丁目 lot:１番地"},
+        {u"北海道旭川市４条通８丁目", "prefecture:北海道 municipality:旭川市 town:４条通 choume:８丁目"},
         {u"東京都民銀行", ""},
         {u"第３回定時総会", ""},
         // A form as a name's reading spells it.
@@ -89,6 +95,24 @@ TEST(TextParts, NumbersReadWithTheirCounters) {
         {u"第３の２", "第３ ２"},
         // A number in digits ends where a kanji numeral begins the name after it.
         {u"六本木６-１０-１六本木ヒルズ", "六 ６-１０-１ 六"},
+        // 条 and 線 count the streets of a grid; a direction before such a number, or before the 丁目 after it, is
+        // its own.
+        {u"中央区北１条西７丁目１番地６", "北１条 西７丁目 １番地６"},
+        {u"北区北八条西五丁目", "北八条 西五丁目"},
+        {u"帯広市西２条南９丁目", "西２条 南９丁目"},
+        {u"東神楽町東１線１０号", "東１線 １０号"},
+        {u"下京区烏丸通七条下る", "七条"},
+        {u"法第３条", "第３条"},
+        // Not a direction of a grid: 東 before a 丁目 of no 条.
+        {u"台東区東上野三丁目", "三丁目"},
+        // A room's mark reads with its number.
+        {u"新横浜第２ビル　＃３０１", "第２ ＃３０１"},
+        {u"ビル #12", "#12"},
+        {u"ビル №５", "№５"},
+        {u"ビル No.301号室", "No.301号"},
+        {u"Ｎｏ．３倉庫", "Ｎｏ．３"},
+        {u"ビル No 3", "No 3"},
+        {u"Piano 3", "3"},
     };
     for (const auto &c : cases) {
         const QString s = QString::fromUtf16(c.text);
@@ -108,6 +132,10 @@ TEST(TextParts, AKatakanaRunReadsAsItsWords) {
         {u"カブシキガイシャトウキョウキャビネット", "カブシキガイシャ トウキョウ キャビネット"},
         {u"キギョウクミアイランドマーク", "キギョウクミアイ ランドマーク"},
         {u"グループホームズ", "グループホームズ"},
+        // A branch spelt in katakana ends the run as a word of its own (新横浜|支店).
+        {u"シンヨコハマシテン", "シンヨコハマ シテン"},
+        {u"オオサカエイギョウショ", "オオサカ エイギョウショ"},
+        {u"シテン", "シテン"},
     };
     for (const auto &c : cases) {
         const QString s = QString::fromUtf16(c.text);
