@@ -111,7 +111,12 @@ QString inLines(const QString &s, const QFont &font, double width, TextKind kind
     QString out;
     qsizetype from = 0;
     for (const qsizetype end : lineEnds(s, font, width, kind)) {
-        out += QStringView(s).sliced(from, end - from);
+        // The blanks that hang past the width are left off: a widget would measure them, find the line too wide
+        // and wrap it again.
+        QStringView line = QStringView(s).sliced(from, end - from);
+        while (!line.isEmpty() && line.back() != u'\n' && line.back().isSpace())
+            line.chop(1);
+        out += line;
         out += u'\n';
         from = end < s.size() && s.at(end) == u'\n' ? end + 1 : end;
     }

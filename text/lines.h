@@ -18,7 +18,7 @@ namespace hz {
 // hang past the width. Read as kind, with a name inside 「」 of prose read as a name.
 std::vector<qsizetype> lineEnds(const QString &s, const QFont &font, double width, TextKind kind = TextKind::prose);
 
-// s with "\n" at each end of lineEnds that s does not already hold.
+// s with "\n" at each end of lineEnds that s does not already hold, the blanks that hang at a line's end left off.
 QString inLines(const QString &s, const QFont &font, double width, TextKind kind = TextKind::prose);
 
 } // namespace hz

@@ -20,9 +20,13 @@ std::vector<qsizetype> boxLineEnds(const QString &prompt, int buttons, const QSt
         *wrappedAgain = label->wordWrap();
     const QString shown = label->text();
     std::vector<qsizetype> ends;
+    // A line's end in the prompt is where the next line begins: after the blanks the layout left off.
     for (qsizetype k = 0, p = 0; k < shown.size(); ++k, ++p)
-        if (shown.at(k) == u'\n' && (p >= prompt.size() || prompt.at(p) != u'\n'))
+        if (shown.at(k) == u'\n' && (p >= prompt.size() || prompt.at(p) != u'\n')) {
+            while (p < prompt.size() && prompt.at(p) != u'\n' && prompt.at(p).isSpace())
+                ++p;
             ends.push_back(p--);
+        }
     box->hide();
     return ends;
 }

@@ -99,5 +99,17 @@ TEST_F(Lines, ABoxSetsALongTextInLines) {
     expectBoxLinesEndWhereAReaderBreaks(longMessage(50), mb::OkWarning, QStringLiteral("印刷"));
 }
 
+// A full-width blank at a line's end hangs past the width in the layout; the box must not see it and wrap again.
+TEST_F(Lines, ABoxKeepsItsLinesWhereOneEndsAtAFullWidthBlank) {
+    QString words;
+    for (int i = 0; i < 12; ++i)
+        words += QStringLiteral("新横浜第%1ビル　＃３０１　総務部　経理課　").arg(i);
+    // Each shift moves the blanks along the lines, so that one of them falls at a line's end.
+    for (int shift = 0; shift < 16; ++shift)
+        expectBoxLinesEndWhereAReaderBreaks(QStringLiteral("「") + QString(shift, u'株') + words +
+                                                QStringLiteral("」は保存できません。"),
+                                            mb::OkWarning, QStringLiteral("印刷"));
+}
+
 } // namespace
 } // namespace hz::test
