@@ -178,8 +178,13 @@ void inLinesOf(const QString &text, double width) {
     timer.start();
     phase("box", [&] { lines = inLines(text, font, width).count(u'\n') + 1; });
     const qint64 ns = timer.nsecsElapsed();
+    // Another text of the same length, as the next box shows one: the dictionaries are read by now.
+    const QString another = QStringLiteral("「") + text.mid(2);
+    timer.restart();
+    phase("another", [&] { inLines(another, font, width); });
+    const qint64 anotherNs = timer.nsecsElapsed();
     QTextStream(stdout) << text.size() << " characters at " << width << " px: " << lines << " lines, " << ns / 1e6
-                        << " ms\n";
+                        << " ms; another " << anotherNs / 1e6 << " ms\n";
 }
 
 } // namespace
