@@ -467,8 +467,6 @@ bool isListed(const QString &s, qsizetype from, qsizetype to) {
     return to - from >= 3 && loanwordIndex().words.contains(viewOf(s, from, to));
 }
 
-// Whether a katakana word may begin with c: not with ー or a small kana, as no line may, nor with ン.
-bool mayBeginWord(QChar c) { return mayBeginKatakanaWord(c); }
 
 // The fewest characters of a katakana word: a reader reads a shorter piece (「ズ」 of 「…ションズ」) with the word
 // beside it, but for a word of two the dictionary knows (ケア, アイ).
@@ -508,7 +506,7 @@ std::vector<Span> knownWordsOf(const QString &s, qsizetype from, qsizetype to) {
     std::vector<qsizetype> fewest(at(to) + 1, none), next(at(to) + 1, to);
     fewest[at(to)] = 0;
     for (qsizetype k = to - 1; k >= from; --k) {
-        if (!mayBeginWord(s.at(k)))
+        if (!mayBeginKatakanaWord(s.at(k)))
             continue;
         for (const qsizetype end : knownWordEnds(s, k, to))
             if (end - k >= shortestKatakanaWord && fewest[at(end)] != none && fewest[at(end)] + 1 <= fewest[at(k)]) {
@@ -538,7 +536,7 @@ std::vector<Span> wordsBesideUnknownOf(const QString &s, qsizetype from, qsizety
     const std::vector<bool> boundaries = iteratorWordBoundaries(s.sliced(from, to - from));
     std::vector<std::vector<qsizetype>> known(at(to) + 1);
     for (qsizetype k = from; k < to; ++k)
-        if (mayBeginWord(s.at(k)))
+        if (mayBeginKatakanaWord(s.at(k)))
             for (const qsizetype end : knownWordEnds(s, k, to))
                 if (end - k >= shortestKnownWordBesideUnknown && boundaries[at(end)])
                     known[at(k)].push_back(end);
@@ -549,7 +547,7 @@ std::vector<Span> wordsBesideUnknownOf(const QString &s, qsizetype from, qsizety
     std::vector<qsizetype> knownEnd(at(to) + 1, 0);
     readable[at(to)] = readableFrom[at(to)] = true;
     for (qsizetype k = to - 1; k >= from; --k) {
-        if (mayBeginWord(s.at(k))) {
+        if (mayBeginKatakanaWord(s.at(k))) {
             for (const qsizetype end : known[at(k)])
                 if (readable[at(end)])
                     knownEnd[at(k)] = end;
@@ -601,7 +599,7 @@ std::vector<KatakanaPiece> loanwordPiecesOf(const QString &s, qsizetype start, q
             for (const qsizetype d : known[at(c)]) {
                 if (d >= b && d - c > b - a && !((c == a || isListed(s, c, a)) && (d == b || isListed(s, b, d))))
                     return true;
-                if (c < a && a < d && d < b && d - c >= shortestKatakanaWord && mayBeginWord(s.at(c)) &&
+                if (c < a && a < d && d < b && d - c >= shortestKatakanaWord && mayBeginKatakanaWord(s.at(c)) &&
                     !isListed(s, c, a) && isListed(s, d, b) && !insideAListedWord(c))
                     return true;
             }
@@ -630,7 +628,7 @@ std::vector<KatakanaPiece> loanwordPiecesOf(const QString &s, qsizetype start, q
                     l = r;
             }
         Reading best = l;
-        if (k == start || mayBeginWord(s.at(k)))
+        if (k == start || mayBeginKatakanaWord(s.at(k)))
             for (auto it = listedFrom.rbegin(); it != listedFrom.rend(); ++it) {
                 const qsizetype to = *it;
                 // What is left unread grows with to from here on past the best.
@@ -693,7 +691,7 @@ bool beginsANoun(const QString &s, qsizetype k) {
     if (k >= s.size() || isNumeral(s.at(k)))
         return false;
     if (isKatakana(s.at(k)))
-        return mayBeginWord(s.at(k));
+        return mayBeginKatakanaWord(s.at(k));
     return isNameLetter(s, k) && QChar::script(s.at(k).unicode()) != QChar::Script_Hiragana;
 }
 

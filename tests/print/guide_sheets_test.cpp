@@ -367,6 +367,20 @@ TEST_F(GuideSheets, EveryItemOfEveryPicturePageLiesInABoxOfItsSheetAndClearOfIts
     }
 }
 
+// The drawing still reads as a guide to the form: no box of it lies over another (boxes side by side, as the cells of a
+// row of digits, may share a rule).
+TEST_F(GuideSheets, NoBoxOfASheetLiesOverAnother) {
+    for (const PictureCase &c : pictureCases()) {
+        SCOPED_TRACE(c.caption);
+        const PageSpec &entry = *pageSpec(QString::fromUtf8(c.caption));
+        const GuideLayout layout = guideLayout(entry.picture, entry);
+        for (std::size_t a = 0; a < layout.boxes.size(); ++a)
+            for (std::size_t b = a + 1; b < layout.boxes.size(); ++b)
+                EXPECT_FALSE(overlaps(layout.boxes[a], layout.boxes[b]))
+                    << describe(layout.boxes[a]) << " lies over " << describe(layout.boxes[b]);
+    }
+}
+
 // The texts a page printed outside the rooms of its fields (figures, digits, dates, marks), in the order printed.
 std::vector<PrintOp> itemsOutsideRooms(const std::vector<GuidePlace> &places, const PrintJobLog &job) {
     std::vector<PrintOp> out;
