@@ -1,15 +1,10 @@
 #include "text/katakana_words.h"
 
 #include "text/dictionary.h"
-#include "text/loanwords.h"
-
-#include <QFile>
-#include <QStringDecoder>
+#include "text/katakana_index.h"
 
 #include <algorithm>
-#include <array>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <span>
@@ -19,13 +14,6 @@
 namespace hz {
 
 namespace {
-
-constexpr auto packageFile = "/usr/share/edict/edict";
-
-// The katakana a word of the dictionary may begin with, ァ to ー: a table of where each one's words lie.
-constexpr char16_t firstKatakana = u'ァ', lastKatakana = u'ー';
-
-bool isFullWidthKatakana(QChar c) { return (c >= u'ァ' && c <= u'ヺ') || c == u'ー'; }
 
 // A word found at a place: where it ends, whether it is a word of two or three characters no list holds, whether it is
 // a word with a plural ス or ズ the dictionary does not list, whether it is a listed loanword.
@@ -41,77 +29,8 @@ struct FoundWord {
 // first in it.
 class KatakanaDictionary {
 public:
-    // The dictionary read from the file at path, with the listed loanwords; nullptr where it holds no katakana word.
-    static std::unique_ptr<KatakanaDictionary> read(const QString &path) {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return nullptr;
-        const QByteArray bytes = file.readAll();
-        // One entry a line, "見出し [よみ] /english/": the headword runs to the first blank. Only a headword all of
-        // whose characters are katakana or ー in EUC-JP (a first byte of 0xA5, or 0xA1 0xBC) is decoded, and as one
-        // text: a tenth of the file.
-        QByteArray headwords;
-        const char *p = bytes.constData(), *const fileEnd = p + bytes.size();
-        while (p < fileEnd) {
-            const auto *newline = static_cast<const char *>(std::memchr(p, '\n', std::size_t(fileEnd - p)));
-            const char *lineEnd = newline != nullptr ? newline : fileEnd;
-            const char *q = p;
-            while (lineEnd - q >= 2 &&
-                   (std::uint8_t(q[0]) == 0xA5 || (std::uint8_t(q[0]) == 0xA1 && std::uint8_t(q[1]) == 0xBC)))
-                q += 2;
-            if (q > p && q < lineEnd && *q == ' ') {
-                headwords.append(p, q - p);
-                headwords.append('\n');
-            }
-            p = lineEnd + 1;
-        }
-        QStringDecoder decode("EUC-JP");
-        if (!decode.isValid())
-            return nullptr;
-        const QString text = decode(headwords);
-        if (decode.hasError())
-            return nullptr;
-
-        auto dictionary = std::make_unique<KatakanaDictionary>();
-        std::vector<std::pair<std::u16string_view, bool>> words;
-        const auto *chars = reinterpret_cast<const char16_t *>(text.constData());
-        for (qsizetype start = 0; start < text.size();) {
-            qsizetype lineEnd = text.indexOf(u'\n', start);
-            if (lineEnd < 0)
-                lineEnd = text.size();
-            const QStringView word = QStringView(text).sliced(start, lineEnd - start);
-            // No word ends in ッ, which doubles the sound after it: ホッ and the like are cries, never a word of a
-            // name (ホッ|カイドウ).
-            if (word.size() >= 2 && mayBeginKatakanaWord(word.front()) && word.back() != u'ッ' &&
-                std::all_of(word.begin(), word.end(), isFullWidthKatakana))
-                words.emplace_back(std::u16string_view(chars + start, std::size_t(word.size())), false);
-            start = lineEnd + 1;
-        }
-        if (words.empty())
-            return nullptr;
-        for (const std::u16string_view w : companyLoanwords())
-            words.emplace_back(w, true);
-        std::sort(words.begin(), words.end());
-        for (std::size_t k = 0; k < words.size(); ++k) {
-            const auto &[word, listed] = words[k];
-            if (k + 1 < words.size() && words[k + 1].first == word)
-                continue; // the listed one sorts after it
-            dictionary->entries_.push_back(
-                {std::uint32_t(dictionary->chars_.size()), std::uint16_t(word.size()), listed});
-            dictionary->chars_ += word;
-        }
-        dictionary->chars_.shrink_to_fit();
-        dictionary->entries_.shrink_to_fit();
-        dictionary->byFirst_.fill({0, 0});
-        for (std::uint32_t k = 0; k < dictionary->entries_.size(); ++k) {
-            const char16_t c = dictionary->chars_[dictionary->entries_[k].offset];
-            auto &[lo, hi] = dictionary->byFirst_[std::size_t(c - firstKatakana)];
-            if (lo == hi)
-                lo = k;
-            hi = k + 1;
-        }
-        return dictionary;
-    }
+    explicit KatakanaDictionary(KatakanaIndex &&index)
+        : chars_(std::move(index.chars)), entries_(std::move(index.entries)), byFirst_(index.byFirst) {}
 
     // Appends the words at s[k] that end by end, shortest first, each also with a plural ス or ズ after it where one
     // follows.
@@ -155,14 +74,10 @@ public:
     }
 
 private:
-    struct Entry {
-        std::uint32_t offset;
-        std::uint16_t length;
-        bool listed; // a loanword of the list, which counts whatever its length
-    };
+    using Entry = KatakanaIndex::Entry;
     std::u16string chars_;
     std::vector<Entry> entries_;
-    std::array<std::pair<std::uint32_t, std::uint32_t>, std::size_t(lastKatakana - firstKatakana + 1)> byFirst_{};
+    decltype(KatakanaIndex::byFirst) byFirst_;
 };
 
 // The dictionary of the process, read the first time it is asked for; tests may read another file in its place.
@@ -174,10 +89,14 @@ Loaded &loaded() {
     static Loaded once;
     return once;
 }
+std::unique_ptr<KatakanaDictionary> readDictionary(const QString &path) {
+    KatakanaIndexLoad load = loadKatakanaIndex(path);
+    return load.index ? std::make_unique<KatakanaDictionary>(std::move(*load.index)) : nullptr;
+}
 const KatakanaDictionary *dictionary() {
     Loaded &l = loaded();
     if (!l.read) {
-        l.dictionary = KatakanaDictionary::read(QString::fromLatin1(packageFile));
+        l.dictionary = readDictionary(QString::fromLatin1(katakanaPackageFile));
         l.read = true;
     }
     return l.dictionary.get();
@@ -375,7 +294,7 @@ KatakanaDictionarySize katakanaDictionarySize() {
 
 void useKatakanaDictionaryFile(const QString &path) {
     Loaded &l = loaded();
-    l.dictionary = KatakanaDictionary::read(path.isEmpty() ? QString::fromLatin1(packageFile) : path);
+    l.dictionary = readDictionary(path.isEmpty() ? QString::fromLatin1(katakanaPackageFile) : path);
     l.read = true;
 }
 
