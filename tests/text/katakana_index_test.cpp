@@ -17,6 +17,7 @@
 #include <functional>
 #include <future>
 #include <map>
+#include <thread>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -262,13 +263,16 @@ TEST_F(KatakanaIndexCache, OnlyARegularFileIsRead) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     for (const QString &p : {fifo, QStringLiteral("/dev/zero"), path("")}) {
         SCOPED_TRACE(p.toStdString());
-        auto load = std::async(std::launch::async, [&] { return loadKatakanaIndex(p); });
-        if (load.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
-            // Let the reader go before failing: a writer that opens and closes gives it its end.
-            std::ofstream release(p.toStdString());
-            FAIL() << "the read waited";
+        // On a thread of its own, left behind where it never ends.
+        std::promise<bool> read;
+        std::future<bool> result = read.get_future();
+        std::thread([p, read = std::move(read)]() mutable { read.set_value(loadKatakanaIndex(p).index.has_value()); })
+            .detach();
+        if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
+            ADD_FAILURE() << "the read waited";
+            continue;
         }
-        EXPECT_FALSE(load.get().index);
+        EXPECT_FALSE(result.get());
     }
 }
 
