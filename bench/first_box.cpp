@@ -36,8 +36,9 @@ int main(int argc, char **argv) {
     QApplication app(argc, argv);
     if (noDictionary)
         hz::useKatakanaDictionaryFile(QStringLiteral("/nonexistent/edict"));
-    const QString prompt = QStringLiteral("「株式会社グローバルコンサルティングパートナーズジャパン」の法人名ファイルを読み取れないため、"
-                                          "一覧に表示できません。");
+    const QString prompt =
+        QStringLiteral("「株式会社グローバルコンサルティングパートナーズジャパン」の法人名ファイルを読み取れないため、"
+                       "一覧に表示できません。");
     QElapsedTimer timer;
     timer.start();
     CALLGRIND_TOGGLE_COLLECT;

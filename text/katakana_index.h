@@ -10,7 +10,7 @@
 #include <vector>
 
 // The katakana words of the distribution's Japanese–English dictionary as the reading of a katakana run walks them
-// (katakana_words.h), and how they get into memory. The package's file is 19 MB of which a fiftieth are katakana
+// (katakana_words.h), and how they get into memory. The package's file is 19 MB of which a thirtieth are katakana
 // headwords, so they are read once from it into a compact index kept in the user's cache folder
 // ($XDG_CACHE_HOME/hojinzei, or ~/.cache/hojinzei), stamped with the file's size, time and inode; every later process
 // reads that index alone. The index on disk is only a cache: one that is missing, stale, damaged or cut short is read

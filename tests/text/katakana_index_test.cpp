@@ -95,9 +95,8 @@ TEST_F(KatakanaIndexCache, TheWordsAreThePackagesWords) {
             continue;
         QStringDecoder decode("EUC-JP");
         const QString headword = decode(line.left(blank));
-        const bool katakana = std::all_of(headword.begin(), headword.end(), [](QChar c) {
-            return (c >= u'\u30A1' && c <= u'\u30FA') || c == u'\u30FC';
-        });
+        const bool katakana = std::all_of(headword.begin(), headword.end(),
+                                          [](QChar c) { return (c >= u'\u30A1' && c <= u'\u30FA') || c == u'\u30FC'; });
         if (!decode.hasError() && katakana && headword.size() >= 2 && mayBeginKatakanaWord(headword.front()) &&
             headword.back() != u'ッ')
             expected.try_emplace(headword.toStdU16String(), false);
@@ -123,9 +122,9 @@ TEST_F(KatakanaIndexCache, TheWordsAreThePackagesWords) {
 // file again and written anew; a cache folder that cannot be made is done without.
 TEST_F(KatakanaIndexCache, AnIndexThatDoesNotMatchIsReadFromTheFileAgain) {
     const QStringList lines = {
-        QStringLiteral("ジャパン /(n) Japan/"),    QStringLiteral("マーケット /(n) market/"),
-        QStringLiteral("タワー /(n) tower/"),      QStringLiteral("ホッ /(int) phew/"),
-        QStringLiteral("ーム /(n) a piece/"),      QStringLiteral("漢字 [かんじ] /(n) kanji/"),
+        QStringLiteral("ジャパン /(n) Japan/"), QStringLiteral("マーケット /(n) market/"),
+        QStringLiteral("タワー /(n) tower/"),   QStringLiteral("ホッ /(int) phew/"),
+        QStringLiteral("ーム /(n) a piece/"),   QStringLiteral("漢字 [かんじ] /(n) kanji/"),
         QStringLiteral("スーパー /(n) super/"),
     };
     const Words words = expectedWords({u"ジャパン", u"マーケット", u"スーパー", u"タワー"});
@@ -145,18 +144,20 @@ TEST_F(KatakanaIndexCache, AnIndexThatDoesNotMatchIsReadFromTheFileAgain) {
         ASSERT_TRUE(f.seek(0));
         f.write(bytes);
     };
+    // A change to the index alone, given its size: the file's words stay.
+    const auto toIndex = [&](std::function<void(const QString &cache, qint64 size)> change) {
+        return [&words, change](const QString &, const QString &cache) {
+            change(cache, QFileInfo(cache).size());
+            return words;
+        };
+    };
     const struct {
         const char *fault;
         // Done to the dictionary file at source and the index at cache; returns the words the file now holds.
         std::function<Words(const QString &source, const QString &cache)> make;
         bool cacheWritable;
     } cases[] = {
-        {"missing",
-         [&](const QString &, const QString &cache) {
-             QFile::remove(cache);
-             return words;
-         },
-         true},
+        {"missing", toIndex([](const QString &cache, qint64) { QFile::remove(cache); }), true},
         {"the file changed with its size alone (its time put back)",
          [&](const QString &source, const QString &) {
              writeBytes(source, eucJp(lines) + eucJp({QStringLiteral("ガーデン /(n) garden/")}));
@@ -171,48 +172,28 @@ TEST_F(KatakanaIndexCache, AnIndexThatDoesNotMatchIsReadFromTheFileAgain) {
              return sameSizeWords;
          },
          true},
+        {"the file replaced by another of the same size and time, as a package's upgrade may",
+         [&](const QString &source, const QString &) {
+             const QString next = source + QStringLiteral(".new");
+             writeBytes(next, eucJp(sameSize));
+             setModified(next, 1000000000);
+             EXPECT_EQ(::rename(QFile::encodeName(next).constData(), QFile::encodeName(source).constData()), 0);
+             return sameSizeWords;
+         },
+         true},
         {"a word's character damaged into another katakana (the last word's last character)",
-         [&](const QString &, const QString &cache) {
-             flip(cache, QFileInfo(cache).size() - 2 - qint64(words.size()));
-             return words;
-         },
-         true},
+         toIndex([&](const QString &cache, qint64 size) { flip(cache, size - 2 - qint64(words.size())); }), true},
         {"a word's character damaged into no katakana",
-         [&](const QString &, const QString &cache) {
-             flip(cache, QFileInfo(cache).size() - 1 - qint64(words.size()));
-             return words;
-         },
-         true},
-        {"a word's length damaged",
-         [&](const QString &, const QString &cache) {
-             flip(cache, QFileInfo(cache).size() - 1);
-             return words;
-         },
-         true},
-        {"the header's count of words damaged",
-         [&](const QString &, const QString &cache) {
-             flip(cache, 12);
-             return words;
-         },
-         true},
+         toIndex([&](const QString &cache, qint64 size) { flip(cache, size - 1 - qint64(words.size())); }), true},
+        {"a word's length damaged", toIndex([&](const QString &cache, qint64 size) { flip(cache, size - 1); }), true},
+        {"the header's count of words damaged", toIndex([&](const QString &cache, qint64) { flip(cache, 12); }), true},
         {"cut short, as a write that never ended",
-         [&](const QString &, const QString &cache) {
-             resize(cache, QFileInfo(cache).size() / 2);
-             return words;
-         },
-         true},
-        {"empty",
-         [&](const QString &, const QString &cache) {
-             resize(cache, 0);
-             return words;
-         },
-         true},
-        {"a FIFO in its place",
-         [&](const QString &, const QString &cache) {
+         toIndex([&](const QString &cache, qint64 size) { resize(cache, size / 2); }), true},
+        {"empty", toIndex([&](const QString &cache, qint64) { resize(cache, 0); }), true},
+        {"a FIFO in its place", toIndex([](const QString &cache, qint64) {
              QFile::remove(cache);
              EXPECT_EQ(::mkfifo(QFile::encodeName(cache).constData(), 0600), 0);
-             return words;
-         },
+         }),
          true},
         {"a folder that cannot be made (a file stands where it would)",
          [&](const QString &, const QString &cache) {
@@ -266,8 +247,9 @@ TEST_F(KatakanaIndexCache, OnlyARegularFileIsRead) {
         // On a thread of its own, left behind where it never ends.
         std::promise<bool> read;
         std::future<bool> result = read.get_future();
-        std::thread([p, read = std::move(read)]() mutable { read.set_value(loadKatakanaIndex(p).index.has_value()); })
-            .detach();
+        std::thread([p, read = std::move(read)]() mutable {
+            read.set_value(loadKatakanaIndex(p).index.has_value());
+        }).detach();
         if (result.wait_for(std::chrono::seconds(10)) != std::future_status::ready) {
             ADD_FAILURE() << "the read waited";
             continue;
@@ -306,8 +288,7 @@ TEST_F(KatakanaIndexCache, ADamagedFileCostsNoMoreThanAGoodOne) {
         QByteArray lines;
         Words words;
     } cases[] = {
-        {"a headword as long as the longest word",
-         eucJp({longest + QStringLiteral(" /(n) long/")}) + good,
+        {"a headword as long as the longest word", eucJp({longest + QStringLiteral(" /(n) long/")}) + good,
          expectedWords({u"ジャパン", u"マーケット", longest.toStdU16String().c_str()})},
         {"a headword one character longer", eucJp({longest + QStringLiteral("ア /(n) long/")}) + good,
          expectedWords({u"ジャパン", u"マーケット"})},
