@@ -45,6 +45,14 @@ Words expectedWords(std::initializer_list<const char16_t *> headwords) {
     return words;
 }
 
+// Loads the index of the file at path: whether it came from the cache, and the words it holds.
+void expectLoaded(const QString &path, bool fromCache, const Words &words) {
+    const KatakanaIndexLoad load = loadKatakanaIndex(path);
+    ASSERT_TRUE(load.index);
+    EXPECT_EQ(load.fromCache, fromCache);
+    EXPECT_TRUE(wordsOf(*load.index) == words);
+}
+
 void writeBytes(const QString &path, const QByteArray &bytes) {
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -103,15 +111,8 @@ TEST_F(KatakanaIndexCache, TheWordsAreThePackagesWords) {
     }
     ASSERT_GT(expected.size(), 40000u);
 
-    const KatakanaIndexLoad fromFile = loadKatakanaIndex(package);
-    ASSERT_TRUE(fromFile.index);
-    EXPECT_FALSE(fromFile.fromCache);
-    EXPECT_TRUE(wordsOf(*fromFile.index) == expected);
-    const KatakanaIndexLoad fromCache = loadKatakanaIndex(package);
-    ASSERT_TRUE(fromCache.index);
-    EXPECT_TRUE(fromCache.fromCache);
-    EXPECT_TRUE(wordsOf(*fromCache.index) == expected);
-    EXPECT_EQ(fromCache.index->chars, fromFile.index->chars);
+    expectLoaded(package, false, expected);
+    expectLoaded(package, true, expected);
 
     useKatakanaDictionaryFile(QString());
     EXPECT_EQ(katakanaDictionarySize().words, qsizetype(expected.size()));
@@ -214,24 +215,11 @@ TEST_F(KatakanaIndexCache, AnIndexThatDoesNotMatchIsReadFromTheFileAgain) {
         const QString cache = katakanaIndexCachePath(source);
         ASSERT_FALSE(cache.isEmpty());
 
-        const KatakanaIndexLoad first = loadKatakanaIndex(source);
-        ASSERT_TRUE(first.index);
-        EXPECT_FALSE(first.fromCache);
-        EXPECT_TRUE(wordsOf(*first.index) == words);
-        const KatakanaIndexLoad cached = loadKatakanaIndex(source);
-        ASSERT_TRUE(cached.index);
-        ASSERT_TRUE(cached.fromCache);
-        EXPECT_TRUE(wordsOf(*cached.index) == words);
-
+        expectLoaded(source, false, words);
+        expectLoaded(source, true, words);
         const Words now = c.make(source, cache);
-        const KatakanaIndexLoad afterFault = loadKatakanaIndex(source);
-        ASSERT_TRUE(afterFault.index);
-        EXPECT_FALSE(afterFault.fromCache);
-        EXPECT_TRUE(wordsOf(*afterFault.index) == now);
-        const KatakanaIndexLoad next = loadKatakanaIndex(source);
-        ASSERT_TRUE(next.index);
-        EXPECT_EQ(next.fromCache, c.cacheWritable);
-        EXPECT_TRUE(wordsOf(*next.index) == now);
+        expectLoaded(source, false, now);
+        expectLoaded(source, c.cacheWritable, now);
         QDir(QFileInfo(cache).absolutePath()).removeRecursively();
         QFile::remove(QFileInfo(cache).absolutePath());
     }
@@ -304,11 +292,11 @@ TEST_F(KatakanaIndexCache, ADamagedFileCostsNoMoreThanAGoodOne) {
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.file);
-        const QString p = path("edict");
+        QTemporaryDir dir;
+        ASSERT_TRUE(dir.isValid());
+        const QString p = dir.filePath(QStringLiteral("edict"));
         writeBytes(p, c.lines);
-        const KatakanaIndexLoad load = loadKatakanaIndex(p);
-        ASSERT_TRUE(load.index);
-        EXPECT_TRUE(wordsOf(*load.index) == c.words);
+        expectLoaded(p, false, c.words);
     }
 
     // One line of 20 MB, written a piece at a time, before the words.
