@@ -285,8 +285,9 @@ TEST_F(KatakanaIndexCache, ADamagedFileCostsNoMoreThanAGoodOne) {
                 QStringLiteral("ガーデン") + QString::fromStdU16String(katakana(50000)) + QStringLiteral(" /x/")}) +
              good,
          expectedWords({u"ジャパン", u"マーケット"})},
-        {"a katakana lead byte with no katakana after it", QByteArray("\xA5\x20 /x/\n\xA5") + "\n" + good,
-         expectedWords({u"ジャパン", u"マーケット"})},
+        {"a katakana lead byte with no katakana after it, between words",
+         good + QByteArray("\xA5\x20 /x/\n\xA5\n") + eucJp({QStringLiteral("ガーデン /x/")}),
+         expectedWords({u"ジャパン", u"マーケット", u"ガーデン"})},
         {"no line end at the end", good + eucJp({QStringLiteral("ガーデン /x/")}).chopped(1),
          expectedWords({u"ジャパン", u"マーケット", u"ガーデン"})},
     };
