@@ -30,6 +30,10 @@ struct KatakanaPiece {
 // no list holds does not tear it. None where the dictionary could not be read.
 std::vector<KatakanaPiece> katakanaDictionaryReading(const QString &s, qsizetype start, qsizetype end);
 
+// Whether the dictionary holds a word longer than s[start, end) that begins with it (インターナショナル of
+// インターナシ); false where it could not be read.
+bool beginsALongerKatakanaWord(const QString &s, qsizetype start, qsizetype end);
+
 // Where a word w of s that the dictionary reads whole is itself made of two known words or more (インテリア|デザイン
 // of インテリアデザイン, ビジネス|センター): the places between them, by the same rules as a run; none where it is not.
 std::vector<qsizetype> katakanaCompoundJoints(const QString &s, Span w);

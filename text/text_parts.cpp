@@ -658,8 +658,20 @@ std::vector<KatakanaPiece> loanwordPiecesOf(const QString &s, qsizetype start, q
 // dictionary knows in it, and a short one with the piece before it (or after it, at the run's start).
 std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype end) {
     std::vector<KatakanaPiece> pieces = katakanaDictionaryReading(s, start, end);
-    if (pieces.empty())
+    // What the dictionary leaves unread is a name it lacks: no words of ICU's, which knows fewer, are read in it.
+    const bool byDictionary = !pieces.empty();
+    if (!byDictionary)
         pieces = loanwordPiecesOf(s, start, end);
+    // A run cut short with … (a name shortened in a message) ends inside a word: from the first of its pieces that a
+    // longer word of the dictionary begins with, it is a fragment of that word, one piece in which no word is read
+    // (インターナシ… of インターナショナル, never インター|ナシ).
+    const bool cut = end < s.size() && s.at(end) == u'…';
+    for (std::size_t k = 0; cut && k < pieces.size(); ++k)
+        if (const qsizetype from = pieces[k].span.start; beginsALongerKatakanaWord(s, from, end)) {
+            pieces.resize(k);
+            pieces.push_back({{from, end}, false});
+            break;
+        }
     const auto isShort = [&](const KatakanaPiece &p) {
         const qsizetype length = p.span.end - p.span.start;
         return !p.known && length < shortestKatakanaWord && !(length == 2 && isKnownWord(s, p.span.start, p.span.end));
@@ -674,9 +686,9 @@ std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype e
     std::vector<Span> out;
     for (const KatakanaPiece &p : joined) {
         std::vector<Span> words;
-        if (!p.known)
+        if (!p.known && !byDictionary && !(cut && p.span.end == end))
             words = knownWordsOf(s, p.span.start, p.span.end);
-        if (!p.known && words.empty())
+        if (!p.known && !byDictionary && words.empty())
             words = wordsBesideUnknownOf(s, p.span.start, p.span.end);
         if (words.size() > 1)
             out.insert(out.end(), words.begin(), words.end());
