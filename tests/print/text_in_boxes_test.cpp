@@ -460,6 +460,31 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
     EXPECT_GT(insideWhatReadsAsOne, 0);
 }
 
+// Names of katakana compounds the dictionary holds whole and of names it lacks, in the narrowest rooms, whole and
+// twice over (cut): a compound breaks at its joint where that fits, and a name the dictionary lacks stays whole
+// (ゴールドマン, never ゴールド|マン).
+TEST_F(JapaneseTextInBoxes, KatakanaCompoundsBreakAtTheirJointsAndUnknownNamesStayWholeInTheNarrowRooms) {
+    const char16_t *const names[] = {
+        u"株式会社|トレーディング|カンパニー|ジャパン",
+        u"株式会社|ビューティー|サロン|ソフィアリス",
+        u"ゴールドマン|ビジネス|センター|株式会社",
+        u"株式会社|ハンコック|トレーディング|カンパニー",
+    };
+    EXPECT_EQ(expectBrokenWhereMarked(narrowNameRooms, names), int(std::size(narrowNameRooms) * std::size(names)));
+    std::vector<std::u16string> twice;
+    for (const char16_t *t : names)
+        twice.push_back(std::u16string(t) + u"|" + t);
+    std::vector<const char16_t *> cutTexts;
+    for (const std::u16string &t : twice)
+        cutTexts.push_back(t.c_str());
+    forEachSetting(
+        narrowNameRooms, cutTexts,
+        [&](const Room &room, const QString &text, const std::vector<qsizetype> &allowed, const PrintJobLog &) {
+            svc.boxes.clear();
+            expectEachLineEndsWhereAReaderStops(text, allowed, printedIn(room, text));
+        });
+}
+
 // Addresses and names that fit the narrow rooms whole only broken inside a lot number or a word print whole, with
 // no 印刷 box: the lot number breaks after one of its units (never between two digits or before its counter), and a
 // name inside a word only where no place between words holds it.

@@ -1,0 +1,52 @@
+#include "print/print_failures.h"
+#include "tests/support/fixture.h"
+#include "text/japanese_text.h"
+#include "text/lines.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+
+#include <gtest/gtest.h>
+
+namespace hz::test {
+namespace {
+
+class CutNamesInMessages : public HzTest {};
+
+// The "印刷" box names a text cut short with … after its first characters. Set in lines at every width from four
+// characters to the whole message, a line that ends inside the name ends where the whole name has a place between
+// two words (or katakana words): never inside the fragment the cut leaves (「…コンサルタンツインター」/「ナシ…」).
+TEST_F(CutNamesInMessages, ALineEndsInsideACutNameOnlyWhereTheWholeNameBreaks) {
+    const char16_t *const names[] = {
+        u"株式会社エンジニアリングコンサルタンツインターナショナルジャパン",
+        u"株式会社マテリアルズインターナショナルホールディングス",
+        u"株式会社トレーディングカンパニービューティーサロン",
+        u"ソフィアリスゴールドマンハンコックトライデア商事株式会社",
+    };
+    const QFont font = QApplication::font();
+    const QFontMetricsF metrics(font);
+    for (const char16_t *n : names) {
+        const QString name = QString::fromUtf16(n);
+        const std::vector<BreakPlace> whole = breakPlaces(name);
+        const QString message = printReportMessage({}, {{QStringLiteral("別表二"), name}}, {});
+        const qsizetype at = message.indexOf(u'「') + 1, cut = message.indexOf(u'…');
+        ASSERT_GT(cut, at) << message.toStdString();
+        ASSERT_TRUE(name.startsWith(message.sliced(at, cut - at)));
+        SCOPED_TRACE(message.toStdString());
+        for (double width = 4 * metrics.horizontalAdvance(u'あ'); width <= metrics.horizontalAdvance(message);
+             width += 1) {
+            qsizetype start = 0;
+            for (const qsizetype end : lineEnds(message, font, width)) {
+                if (end > at && end < cut) {
+                    EXPECT_GE(whole[std::size_t(end - at)], BreakPlace::Katakana)
+                        << "at " << width << " px: 「" << message.sliced(start, end - start).toStdString() << "」/「"
+                        << message.sliced(end).toStdString() << "」";
+                }
+                start = end;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace hz::test
