@@ -342,28 +342,44 @@ std::vector<KatakanaPiece> partialReading(const WordsOfRun &found, const QString
     return pieces;
 }
 
-// Whether a reader sees pieces as the words of their run: each fragment, a word of two or three characters no list
-// holds or a stretch of two that no word covers, stands before a longer word the dictionary or the list knows
-// (ケア|プランニング, サン|タワーズ). Two short words (ハン|コック, ユニ|テリア) or a word with a fragment after it
-// (ゴールド|マン, ソフィア|リス; ブラック|ウッド: a stretch of three no word covers after the one word of a run) are
-// the syllables of a name the dictionary lacks, not its words.
-bool readsAsWords(const WordsOfRun &found, qsizetype start, const std::vector<KatakanaPiece> &pieces) {
-    const auto isLong = [&](const KatakanaPiece &p) {
+// The fragments of a reading that are no words a reader sees: a word of two or three characters no list holds or a
+// stretch of two that no word covers reads as a word only where it begins the run before a longer word the dictionary
+// or the list knows (ケア|プランニング, サン|タワーズ). Two short words (ハン|コック, ユニ|テリア) or a word with a
+// fragment after it (ゴールド|マン, ソフィア|リス; ブラック|ウッド: a stretch of three no word covers after the one word
+// of a run) are the syllables of a name the dictionary lacks, not its words.
+std::vector<bool> strayFragments(const WordsOfRun &found, qsizetype start, const std::vector<KatakanaPiece> &pieces) {
+    const auto isLong = [&](std::size_t k) {
+        const KatakanaPiece &p = pieces[k];
         const std::span<const FoundWord> words = found.at(std::size_t(p.span.start - start));
         return p.known && std::any_of(words.begin(), words.end(),
                                       [&](const FoundWord &w) { return w.end == p.span.end && !w.isShort; });
     };
     const auto isFragment = [&](std::size_t k) {
-        const KatakanaPiece &p = pieces[k];
-        const qsizetype length = p.span.end - p.span.start;
-        if (p.known)
-            return length <= 3 && !isLong(p);
+        const qsizetype length = pieces[k].span.end - pieces[k].span.start;
+        if (pieces[k].known)
+            return length <= 3 && !isLong(k);
         return length < 3 || (length == 3 && pieces.size() == 2 && k == 1);
     };
+    std::vector<bool> stray(pieces.size(), false);
     for (std::size_t k = 0; k < pieces.size() && pieces.size() > 1; ++k)
-        if (isFragment(k) && (k + 1 == pieces.size() || !isLong(pieces[k + 1])))
-            return false;
-    return true;
+        stray[k] = isFragment(k) && !(k == 0 && isLong(1));
+    return stray;
+}
+
+bool anyStray(const std::vector<bool> &stray) { return std::find(stray.begin(), stray.end(), true) != stray.end(); }
+
+// The reading with each stray fragment joined to the piece before it, the name it ends (ゴールドマン|ビジネスセンター),
+// or at the run's start to the piece after it: one stretch no word is read in.
+std::vector<KatakanaPiece> withFragmentsJoined(const std::vector<KatakanaPiece> &pieces,
+                                               const std::vector<bool> &stray) {
+    std::vector<KatakanaPiece> joined;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (k > 0 && (stray[k] || (k == 1 && stray[0])))
+            joined.back() = {{joined.back().span.start, pieces[k].span.end}, false};
+        else
+            joined.push_back(pieces[k]);
+    }
+    return joined;
 }
 
 } // namespace
@@ -392,12 +408,16 @@ std::vector<KatakanaPiece> katakanaDictionaryReading(const QString &s, qsizetype
     for (std::size_t i = 0; i < boundaries.size(); ++i)
         boundaries[i] = boundaries[i] || listedEdges[i];
     pieces = fullReading(found, start, end, true, true);
-    if (pieces.empty() || !readsAsWords(found, start, pieces))
-        pieces = partialReading(found, s, start, end, boundaries, listedEdges);
-    // A run no reading of words a reader sees covers is one stretch: a name the dictionary lacks.
-    if (!readsAsWords(found, start, pieces))
-        return {{{start, end}, true}};
-    return pieces;
+    std::vector<bool> stray = strayFragments(found, start, pieces);
+    if (pieces.empty() || anyStray(stray)) {
+        std::vector<KatakanaPiece> partial = partialReading(found, s, start, end, boundaries, listedEdges);
+        std::vector<bool> partialStray = strayFragments(found, start, partial);
+        if (pieces.empty() || !anyStray(partialStray)) {
+            pieces = std::move(partial);
+            stray = std::move(partialStray);
+        }
+    }
+    return withFragmentsJoined(pieces, stray);
 }
 
 std::vector<qsizetype> katakanaCompoundJoints(const QString &s, Span w) {
@@ -424,9 +444,15 @@ std::vector<qsizetype> katakanaCompoundJoints(const QString &s, Span w) {
     return joints;
 }
 
-bool beginsALongerKatakanaWord(const QString &s, qsizetype start, qsizetype end) {
+qsizetype katakanaCutWordStart(const QString &s, qsizetype start, qsizetype end) {
     const KatakanaDictionary *d = dictionary();
-    return d != nullptr && start < end && d->longerWordBegins(s, start, end);
+    if (d == nullptr)
+        return end;
+    for (qsizetype j = start; j < end; ++j)
+        if (mayBeginKatakanaWord(s.at(j)) && d->longerWordBegins(s, j, end) &&
+            (j == start || !fullReading(WordsOfRun(*d, s, start, j), start, j, true, false).empty()))
+            return j;
+    return end;
 }
 
 bool katakanaDictionaryRead() { return dictionary() != nullptr; }

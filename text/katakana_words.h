@@ -30,9 +30,10 @@ struct KatakanaPiece {
 // no list holds does not tear it. None where the dictionary could not be read.
 std::vector<KatakanaPiece> katakanaDictionaryReading(const QString &s, qsizetype start, qsizetype end);
 
-// Whether the dictionary holds a word longer than s[start, end) that begins with it (インターナショナル of
-// インターナシ); false where it could not be read.
-bool beginsALongerKatakanaWord(const QString &s, qsizetype start, qsizetype end);
+// Where the word that the katakana run s[start, end), cut short at end, was cut inside begins: the first place from
+// which what is left is the beginning of a longer word of the dictionary (インターナシ of インターナショナル), the run
+// before it read whole as longer words; end where there is none, or no dictionary.
+qsizetype katakanaCutWordStart(const QString &s, qsizetype start, qsizetype end);
 
 // Where a word w of s that the dictionary reads whole is itself made of two known words or more (インテリア|デザイン
 // of インテリアデザイン, ビジネス|センター): the places between them, by the same rules as a run; none where it is not.

@@ -657,21 +657,22 @@ std::vector<KatakanaPiece> loanwordPiecesOf(const QString &s, qsizetype start, q
 // or without its file, the listed loanwords' (loanwordPiecesOf). A piece no word covers is read as the words ICU's
 // dictionary knows in it, and a short one with the piece before it (or after it, at the run's start).
 std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype end) {
+    // A run cut short with … (a name shortened in a message) ends inside a word: what is left of that word is one
+    // fragment in which no word is read (インターナシ… of インターナショナル, never インター|ナシ), and the run before it
+    // reads as it would whole.
+    if (end < s.size() && s.at(end) == u'…') {
+        const qsizetype cut = katakanaCutWordStart(s, start, end);
+        if (cut < end) {
+            std::vector<Span> words = cut > start ? katakanaWordsOf(s, start, cut) : std::vector<Span>{};
+            words.push_back({cut, end});
+            return words;
+        }
+    }
     std::vector<KatakanaPiece> pieces = katakanaDictionaryReading(s, start, end);
     // What the dictionary leaves unread is a name it lacks: no words of ICU's, which knows fewer, are read in it.
     const bool byDictionary = !pieces.empty();
     if (!byDictionary)
         pieces = loanwordPiecesOf(s, start, end);
-    // A run cut short with … (a name shortened in a message) ends inside a word: from the first of its pieces that a
-    // longer word of the dictionary begins with, it is a fragment of that word, one piece in which no word is read
-    // (インターナシ… of インターナショナル, never インター|ナシ).
-    const bool cut = end < s.size() && s.at(end) == u'…';
-    for (std::size_t k = 0; cut && k < pieces.size(); ++k)
-        if (const qsizetype from = pieces[k].span.start; beginsALongerKatakanaWord(s, from, end)) {
-            pieces.resize(k);
-            pieces.push_back({{from, end}, false});
-            break;
-        }
     const auto isShort = [&](const KatakanaPiece &p) {
         const qsizetype length = p.span.end - p.span.start;
         return !p.known && length < shortestKatakanaWord && !(length == 2 && isKnownWord(s, p.span.start, p.span.end));
@@ -686,7 +687,7 @@ std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype e
     std::vector<Span> out;
     for (const KatakanaPiece &p : joined) {
         std::vector<Span> words;
-        if (!p.known && !byDictionary && !(cut && p.span.end == end))
+        if (!p.known && !byDictionary)
             words = knownWordsOf(s, p.span.start, p.span.end);
         if (!p.known && !byDictionary && words.empty())
             words = wordsBesideUnknownOf(s, p.span.start, p.span.end);

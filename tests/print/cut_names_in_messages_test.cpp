@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace hz::test {
 namespace {
 
@@ -15,13 +17,14 @@ class CutNamesInMessages : public HzTest {};
 
 // The "印刷" box names a text cut short with … after its first characters. Set in lines at every width from four
 // characters to the whole message, a line that ends inside the name ends where the whole name has a place between
-// two words (or katakana words): never inside the fragment the cut leaves (「…コンサルタンツインター」/「ナシ…」).
+// two words (or katakana words) wherever it holds one: never inside the fragment the cut leaves
+// (「…コンサルタンツインター」/「ナシ…」).
 TEST_F(CutNamesInMessages, ALineEndsInsideACutNameOnlyWhereTheWholeNameBreaks) {
     const char16_t *const names[] = {
         u"株式会社エンジニアリングコンサルタンツインターナショナルジャパン",
-        u"株式会社マテリアルズインターナショナルホールディングス",
-        u"株式会社トレーディングカンパニービューティーサロン",
-        u"ソフィアリスゴールドマンハンコックトライデア商事株式会社",
+        u"株式会社マテリアルズインターナショナルホールディングスジャパン",
+        u"株式会社トレーディングカンパニービューティーサロンインターナショナル",
+        u"ソフィアリスゴールドマンハンコックトライデアキャンベルファクトリア商事株式会社",
     };
     const QFont font = QApplication::font();
     const QFontMetricsF metrics(font);
@@ -37,7 +40,11 @@ TEST_F(CutNamesInMessages, ALineEndsInsideACutNameOnlyWhereTheWholeNameBreaks) {
              width += 1) {
             qsizetype start = 0;
             for (const qsizetype end : lineEnds(message, font, width)) {
-                if (end > at && end < cut) {
+                // Where a line holds no such place, it ends at its width.
+                bool holdsAPlace = false;
+                for (qsizetype k = std::max(start, at) + 1; k < std::min(end, cut); ++k)
+                    holdsAPlace = holdsAPlace || whole[std::size_t(k - at)] >= BreakPlace::Katakana;
+                if (end > at && end < cut && holdsAPlace) {
                     EXPECT_GE(whole[std::size_t(end - at)], BreakPlace::Katakana)
                         << "at " << width << " px: 「" << message.sliced(start, end - start).toStdString() << "」/「"
                         << message.sliced(end).toStdString() << "」";

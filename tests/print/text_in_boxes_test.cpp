@@ -461,7 +461,7 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
 }
 
 // Names of katakana compounds the dictionary holds whole and of names it lacks, in the narrowest rooms, whole and
-// twice over (cut): a compound breaks at its joint where that fits, and a name the dictionary lacks stays whole
+// three times over (cut): a compound breaks at its joint where that fits, and a name the dictionary lacks stays whole
 // (ゴールドマン, never ゴールド|マン).
 TEST_F(JapaneseTextInBoxes, KatakanaCompoundsBreakAtTheirJointsAndUnknownNamesStayWholeInTheNarrowRooms) {
     const char16_t *const names[] = {
@@ -471,11 +471,11 @@ TEST_F(JapaneseTextInBoxes, KatakanaCompoundsBreakAtTheirJointsAndUnknownNamesSt
         u"株式会社|ハンコック|トレーディング|カンパニー",
     };
     EXPECT_EQ(expectBrokenWhereMarked(narrowNameRooms, names), int(std::size(narrowNameRooms) * std::size(names)));
-    std::vector<std::u16string> twice;
+    std::vector<std::u16string> thrice;
     for (const char16_t *t : names)
-        twice.push_back(std::u16string(t) + u"|" + t);
+        thrice.push_back(std::u16string(t) + u"|" + t + u"|" + t);
     std::vector<const char16_t *> cutTexts;
-    for (const std::u16string &t : twice)
+    for (const std::u16string &t : thrice)
         cutTexts.push_back(t.c_str());
     forEachSetting(
         narrowNameRooms, cutTexts,
