@@ -654,8 +654,9 @@ std::vector<KatakanaPiece> loanwordPiecesOf(const QString &s, qsizetype start, q
 }
 
 // The words of the katakana run s[start, end), in order, covering it: the dictionary's reading of it (katakana_words.h),
-// or without its file, the listed loanwords' (loanwordPiecesOf). A piece no word covers is read as the words ICU's
-// dictionary knows in it, and a short one with the piece before it (or after it, at the run's start).
+// or without its file, the listed loanwords' (loanwordPiecesOf), in which a piece no word covers is read as the words
+// ICU's dictionary knows in it; a short piece no word covers joins the piece before it (or after it, at the run's
+// start).
 std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype end) {
     // A run cut short with … (a name shortened in a message) ends inside a word: what is left of that word is one
     // fragment in which no word is read (インターナシ… of インターナショナル, never インター|ナシ), and the run before it

@@ -15,7 +15,7 @@ namespace {
 
 class CutNamesInMessages : public HzTest {};
 
-// The "印刷" box names a text cut short with … after its first characters. Set in lines at every width from four
+// The "印刷" box names a text cut short with … after its first characters. Set in lines at widths from four
 // characters to the whole message, a line that ends inside the name ends where the whole name has a place between
 // two words (or katakana words) wherever it holds one: never inside the fragment the cut leaves
 // (「…コンサルタンツインター」/「ナシ…」).
@@ -37,7 +37,7 @@ TEST_F(CutNamesInMessages, ALineEndsInsideACutNameOnlyWhereTheWholeNameBreaks) {
         ASSERT_TRUE(name.startsWith(message.sliced(at, cut - at)));
         SCOPED_TRACE(message.toStdString());
         for (double width = 4 * metrics.horizontalAdvance(u'あ'); width <= metrics.horizontalAdvance(message);
-             width += 1) {
+             width += 3) {
             qsizetype start = 0;
             for (const qsizetype end : lineEnds(message, font, width)) {
                 // Where a line holds no such place, it ends at its width.

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <initializer_list>
 #include <string>
 
 namespace hz::test {
@@ -55,16 +55,25 @@ QString marked(const QString &s, BreakPlace least) {
     return out;
 }
 
+// A text and how it should read: the text with "|" at each place of at least BreakPlace::Katakana.
+struct KatakanaPlaces {
+    const char16_t *text;
+    const char16_t *katakanaPlaces;
+};
+
+void expectKatakanaPlaces(std::initializer_list<KatakanaPlaces> cases) {
+    for (const KatakanaPlaces &c : cases)
+        EXPECT_EQ(marked(QString::fromUtf16(c.text), BreakPlace::Katakana).toStdString(),
+                  QString::fromUtf16(c.katakanaPlaces).toStdString());
+}
+
 // A compound the dictionary holds whole, whose halves are longer words of it or of the list, breaks at its joints as
 // between two katakana words; a word the dictionary holds that is no such compound has no place inside it above a
 // break anywhere: not between two short words (サー|ビス, ガー|デン), nor where ICU's iterator reads one word
 // (インター|ナショナル, ネット|ワークス).
 TEST(KatakanaCompounds, ACompoundBreaksAtItsJointsAsBetweenTwoWords) {
     ASSERT_TRUE(katakanaDictionaryRead()) << "the edict package is not installed (tools/deps.sh)";
-    const struct {
-        const char16_t *text;
-        const char16_t *katakanaPlaces; // the text with "|" at each place of at least BreakPlace::Katakana
-    } cases[] = {
+    const std::initializer_list<KatakanaPlaces> cases = {
         {u"株式会社トレーディングカンパニー", u"株式会社|トレーディング|カンパニー"},
         {u"ビューティーサロン合同会社", u"ビューティー|サロン|合同会社"},
         {u"梅田ビジネスセンター", u"梅田|ビジネス|センター"},
@@ -75,9 +84,9 @@ TEST(KatakanaCompounds, ACompoundBreaksAtItsJointsAsBetweenTwoWords) {
         {u"株式会社インターナショナル", u"株式会社|インターナショナル"},
         {u"株式会社ネットワークス", u"株式会社|ネットワークス"},
     };
-    for (const auto &c : cases) {
+    expectKatakanaPlaces(cases);
+    for (const KatakanaPlaces &c : cases) {
         const QString s = QString::fromUtf16(c.text);
-        EXPECT_EQ(marked(s, BreakPlace::Katakana).toStdString(), QString::fromUtf16(c.katakanaPlaces).toStdString());
         // Inside the katakana words, nothing between a break anywhere and a break between words.
         const std::vector<BreakPlace> places = breakPlaces(s);
         for (qsizetype k = 1; k < s.size(); ++k)
@@ -90,29 +99,25 @@ TEST(KatakanaCompounds, ACompoundBreaksAtItsJointsAsBetweenTwoWords) {
 // A run the dictionary does not hold whole splits only into words a reader sees in it; two short words, a word with a
 // short word or a short stretch after it, are the syllables of a name, which stays one stretch.
 TEST(KatakanaCompounds, ANameTheDictionaryLacksStaysWholeUnlessItReadsAsWords) {
-    const struct {
-        const char16_t *text;
-        const char16_t *katakanaPlaces;
-    } cases[] = {
+    expectKatakanaPlaces({
         {u"株式会社ハンコック", u"株式会社|ハンコック"},         // two short words
         {u"株式会社ユニテリア", u"株式会社|ユニテリア"},         // two short words
         {u"ゴールドマン商事株式会社", u"ゴールドマン|商事|株式会社"}, // a word and a short word
         {u"ソフィアリス合同会社", u"ソフィアリス|合同会社"},     // a word and a short word
         {u"株式会社ブラックウッド", u"株式会社|ブラックウッド"}, // a word and a short stretch
+        // The name joins the word before it, and the words after it keep their places.
+        {u"株式会社ゴールドマンビジネスセンター", u"株式会社|ゴールドマン|ビジネス|センター"},
         // Words a reader sees: a short word before a longer one, listed words beside a name, longer words.
         {u"ケアプランニング株式会社", u"ケア|プランニング|株式会社"},
         {u"浜松アクトタワー", u"浜松|アクト|タワー"},
         {u"株式会社ソラノイロデザインスタジオ", u"株式会社|ソラノイロ|デザイン|スタジオ"},
         {u"オオサカマグネットデンキ", u"オオサカ|マグネット|デンキ"},
-    };
-    for (const auto &c : cases) {
-        const QString s = QString::fromUtf16(c.text);
-        EXPECT_EQ(marked(s, BreakPlace::Katakana).toStdString(), QString::fromUtf16(c.katakanaPlaces).toStdString());
-    }
+    });
 }
 
 // The names the dictionary lacks, each in three company names: few get a place inside them ranked as a break between
-// words or katakana words. Those that do are named.
+// words or katakana words (today 12: names made of two longer words, グリーン|フィールド, ラン|カスター, and a listed
+// loanword beside a name, ドーチェ|スター, アオバ|テック). Those that do are named.
 TEST(KatakanaCompounds, FewNamesTheDictionaryLacksAreTorn) {
     ASSERT_TRUE(katakanaDictionaryRead()) << "the edict package is not installed (tools/deps.sh)";
     std::string torn;
@@ -140,10 +145,7 @@ TEST(KatakanaCompounds, FewNamesTheDictionaryLacksAreTorn) {
 // A name cut short with … (a message names a long text so) ends inside a word: the fragment before … is no word of the
 // dictionary's, and a line ends before it or at a place the whole name has.
 TEST(KatakanaCompounds, TheFragmentBeforeACutIsNoWord) {
-    const struct {
-        const char16_t *text;
-        const char16_t *katakanaPlaces;
-    } cases[] = {
+    expectKatakanaPlaces({
         {u"株式会社エンジニアリングコンサルタンツインターナシ…",
          u"株式会社|エンジニアリング|コンサルタンツ|インターナシ…"},
         {u"株式会社エンジニアリングコンサルタンツインターナショナルジャ…",
@@ -151,11 +153,7 @@ TEST(KatakanaCompounds, TheFragmentBeforeACutIsNoWord) {
         {u"株式会社エンジニアリングコンサルタンツインター…", u"株式会社|エンジニアリング|コンサルタンツ|インター…"},
         {u"株式会社マテリアルズインターナショナ…", u"株式会社|マテリアルズ|インターナショナ…"},
         {u"株式会社コンサルタンツ…", u"株式会社|コンサルタンツ…"},
-    };
-    for (const auto &c : cases) {
-        const QString s = QString::fromUtf16(c.text);
-        EXPECT_EQ(marked(s, BreakPlace::Katakana).toStdString(), QString::fromUtf16(c.katakanaPlaces).toStdString());
-    }
+    });
 }
 
 } // namespace
