@@ -393,9 +393,10 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
         const Span &word = read.katakanaWords[w];
         for (qsizetype k = word.start + 1; k < word.end; ++k)
             katakana[std::size_t(k)] = BreakPlace::Anywhere;
-        // A compound the dictionary lists breaks at its own joints before anywhere else in it (ビジネス|センター).
+        // A compound the dictionary lists breaks at its joints as between two words (ビジネス|センター): both its
+        // halves are words.
         for (const qsizetype joint : katakanaCompoundJoints(s, word))
-            katakana[std::size_t(joint)] = BreakPlace::InsideWord;
+            katakana[std::size_t(joint)] = BreakPlace::Katakana;
         if (w > 0 && read.katakanaWords[w - 1].end == word.start)
             katakana[std::size_t(word.start)] = BreakPlace::Katakana;
     }

@@ -50,22 +50,24 @@ public:
             }
             if (k + d >= end)
                 break;
-            const char16_t c = s.at(k + d).unicode();
-            const auto charAt = [&](std::uint32_t i) { return chars_[entries_[i].offset + std::size_t(d)]; };
-            // The first word of [from, to) whose character at d is more than c, or c or more where equal.
-            const auto firstAbove = [&](std::uint32_t from, std::uint32_t to, bool equal) {
-                while (from < to) {
-                    const std::uint32_t m = from + (to - from) / 2;
-                    if (charAt(m) < c || (!equal && charAt(m) == c))
-                        from = m + 1;
-                    else
-                        to = m;
-                }
-                return from;
-            };
-            lo = firstAbove(lo, hi, true);
-            hi = firstAbove(lo, hi, false);
+            narrow(lo, hi, std::size_t(d), s.at(k + d).unicode());
         }
+    }
+
+    // Whether a word longer than s[k, end) begins with it.
+    bool longerWordBegins(const QString &s, qsizetype k, qsizetype end) const {
+        const char16_t first = s.at(k).unicode();
+        if (first < firstKatakana || first > lastKatakana)
+            return false;
+        auto [lo, hi] = byFirst_[std::size_t(first - firstKatakana)];
+        for (qsizetype d = 1; lo < hi && k + d < end; ++d) {
+            // A word of d characters at most sorts first and goes on with no character.
+            if (entries_[lo].length <= d)
+                ++lo;
+            narrow(lo, hi, std::size_t(d), s.at(k + d).unicode());
+        }
+        // [lo, hi): the words that begin with s[k, end), the one equal to it first.
+        return lo < hi && entries_[hi - 1].length > end - k;
     }
 
     KatakanaDictionarySize size() const {
@@ -74,6 +76,24 @@ public:
     }
 
 private:
+    // Narrows [lo, hi), words longer than d characters that begin alike, to those whose character at d is c.
+    void narrow(std::uint32_t &lo, std::uint32_t &hi, std::size_t d, char16_t c) const {
+        const auto charAt = [&](std::uint32_t i) { return chars_[entries_[i].offset + d]; };
+        // The first word of [from, to) whose character at d is more than c, or c or more where equal.
+        const auto firstAbove = [&](std::uint32_t from, std::uint32_t to, bool equal) {
+            while (from < to) {
+                const std::uint32_t m = from + (to - from) / 2;
+                if (charAt(m) < c || (!equal && charAt(m) == c))
+                    from = m + 1;
+                else
+                    to = m;
+            }
+            return from;
+        };
+        lo = firstAbove(lo, hi, true);
+        hi = firstAbove(lo, hi, false);
+    }
+
     using Entry = KatakanaIndex::Entry;
     std::u16string chars_;
     std::vector<Entry> entries_;
@@ -241,6 +261,46 @@ std::vector<KatakanaPiece> partialReading(const WordsOfRun &found, const QString
     return pieces;
 }
 
+// The fragments of a reading that are no words a reader sees: a word of two or three characters no list holds or a
+// stretch of two that no word covers reads as a word only where it begins the run before a longer word the dictionary
+// or the list knows (ケア|プランニング, サン|タワーズ). Two short words (ハン|コック, ユニ|テリア) or a word with a
+// fragment after it (ゴールド|マン, ソフィア|リス; ブラック|ウッド: a stretch of three no word covers after the one word
+// of a run) are the syllables of a name the dictionary lacks, not its words.
+std::vector<bool> strayFragments(const WordsOfRun &found, qsizetype start, const std::vector<KatakanaPiece> &pieces) {
+    const auto isLong = [&](std::size_t k) {
+        const KatakanaPiece &p = pieces[k];
+        const std::span<const FoundWord> words = found.at(std::size_t(p.span.start - start));
+        return p.known && std::any_of(words.begin(), words.end(),
+                                      [&](const FoundWord &w) { return w.end == p.span.end && !w.isShort; });
+    };
+    const auto isFragment = [&](std::size_t k) {
+        const qsizetype length = pieces[k].span.end - pieces[k].span.start;
+        if (pieces[k].known)
+            return length <= 3 && !isLong(k);
+        return length < 3 || (length == 3 && pieces.size() == 2 && k == 1);
+    };
+    std::vector<bool> stray(pieces.size(), false);
+    for (std::size_t k = 0; k < pieces.size() && pieces.size() > 1; ++k)
+        stray[k] = isFragment(k) && !(k == 0 && isLong(1));
+    return stray;
+}
+
+bool anyStray(const std::vector<bool> &stray) { return std::find(stray.begin(), stray.end(), true) != stray.end(); }
+
+// The reading with each stray fragment joined to the piece before it, the name it ends (ゴールドマン|ビジネスセンター),
+// or at the run's start to the piece after it: one stretch no word is read in.
+std::vector<KatakanaPiece> withFragmentsJoined(const std::vector<KatakanaPiece> &pieces,
+                                               const std::vector<bool> &stray) {
+    std::vector<KatakanaPiece> joined;
+    for (std::size_t k = 0; k < pieces.size(); ++k) {
+        if (k > 0 && (stray[k] || (k == 1 && stray[0])))
+            joined.back() = {{joined.back().span.start, pieces[k].span.end}, false};
+        else
+            joined.push_back(pieces[k]);
+    }
+    return joined;
+}
+
 } // namespace
 
 bool mayBeginKatakanaWord(QChar c) { return !QStringView(u"ーｰァィゥェォッャュョヮヵヶｧｨｩｪｫｯｬｭｮンﾝ").contains(c); }
@@ -267,7 +327,16 @@ std::vector<KatakanaPiece> katakanaDictionaryReading(const QString &s, qsizetype
     for (std::size_t i = 0; i < boundaries.size(); ++i)
         boundaries[i] = boundaries[i] || listedEdges[i];
     pieces = fullReading(found, start, end, true, true);
-    return pieces.empty() ? partialReading(found, s, start, end, boundaries, listedEdges) : pieces;
+    std::vector<bool> stray = strayFragments(found, start, pieces);
+    if (pieces.empty() || anyStray(stray)) {
+        std::vector<KatakanaPiece> partial = partialReading(found, s, start, end, boundaries, listedEdges);
+        std::vector<bool> partialStray = strayFragments(found, start, partial);
+        if (pieces.empty() || !anyStray(partialStray)) {
+            pieces = std::move(partial);
+            stray = std::move(partialStray);
+        }
+    }
+    return withFragmentsJoined(pieces, stray);
 }
 
 std::vector<qsizetype> katakanaCompoundJoints(const QString &s, Span w) {
@@ -278,11 +347,31 @@ std::vector<qsizetype> katakanaCompoundJoints(const QString &s, Span w) {
     const std::span<const FoundWord> atStart = found.at(0);
     if (std::none_of(atStart.begin(), atStart.end(), [&](const FoundWord &f) { return f.end == w.end; }))
         return {};
+    // Only longer words make its halves (サー|ビス and ガー|デン are no compounds), and only where ICU's iterator,
+    // which knows one word from two, ends a word too: インター|ナショナル and ネット|ワーク are one word each.
+    const std::vector<KatakanaPiece> pieces = fullReading(found, w.start, w.end, false, false);
+    if (pieces.empty())
+        return {};
+    // The iterator knows no plural: it reads ネットワークス as ネット|ワークス, so it reads the word without it.
+    const bool plural = std::none_of(atStart.begin(), atStart.end(),
+                                     [&](const FoundWord &f) { return f.end == w.end && !f.plural; });
+    const std::vector<bool> boundaries = iteratorWordBoundaries(s.sliced(w.start, w.end - w.start - plural));
     std::vector<qsizetype> joints;
-    for (const KatakanaPiece &p : fullReading(found, w.start, w.end, false, true))
-        if (p.span.start > w.start)
+    for (const KatakanaPiece &p : pieces)
+        if (p.span.start > w.start && p.span.start < w.end - plural && boundaries[std::size_t(p.span.start - w.start)])
             joints.push_back(p.span.start);
     return joints;
+}
+
+qsizetype katakanaCutWordStart(const QString &s, qsizetype start, qsizetype end) {
+    const KatakanaDictionary *d = dictionary();
+    if (d == nullptr)
+        return end;
+    for (qsizetype j = start; j < end; ++j)
+        if (mayBeginKatakanaWord(s.at(j)) && d->longerWordBegins(s, j, end) &&
+            (j == start || !fullReading(WordsOfRun(*d, s, start, j), start, j, true, false).empty()))
+            return j;
+    return end;
 }
 
 bool katakanaDictionaryRead() { return dictionary() != nullptr; }

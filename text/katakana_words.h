@@ -27,11 +27,20 @@ struct KatakanaPiece {
 // ends a word at both its edges; of readings alike, the one with the fewest plurals the dictionary does not list, then
 // the longer first word. Where no reading covers it, the reading of longer words that leaves the fewest characters
 // unread, each stretch left unread beginning and ending where the iterator ends a word, so that a word inside a name
-// no list holds does not tear it. None where the dictionary could not be read.
+// no list holds does not tear it. Only words a reader sees in the run are read: a short word, or a stretch of two left
+// unread, that does not begin the run before a longer word is a piece of a name and joins the piece before it
+// (ゴールドマン, not ゴールド|マン), or at the run's start the piece after it (ハンコック), as one stretch left unread.
+// None where the dictionary could not be read.
 std::vector<KatakanaPiece> katakanaDictionaryReading(const QString &s, qsizetype start, qsizetype end);
 
-// Where a word w of s that the dictionary reads whole is itself made of two known words or more (インテリア|デザイン
-// of インテリアデザイン, ビジネス|センター): the places between them, by the same rules as a run; none where it is not.
+// Where the word that the katakana run s[start, end), cut short at end, was cut inside begins: the first place from
+// which what is left is the beginning of a longer word of the dictionary (インターナシ of インターナショナル), the run
+// before it read whole as longer words; end where there is none, or no dictionary.
+qsizetype katakanaCutWordStart(const QString &s, qsizetype start, qsizetype end);
+
+// Where a word w of s that the dictionary reads whole is itself made of two longer known words or more
+// (インテリア|デザイン of インテリアデザイン, ビジネス|センター): the places between them, by the same rules as a run,
+// where ICU's iterator also ends a word (not インター|ナショナル); none where it is not.
 std::vector<qsizetype> katakanaCompoundJoints(const QString &s, Span w);
 
 // Whether the dictionary's file could be read.

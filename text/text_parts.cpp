@@ -654,11 +654,25 @@ std::vector<KatakanaPiece> loanwordPiecesOf(const QString &s, qsizetype start, q
 }
 
 // The words of the katakana run s[start, end), in order, covering it: the dictionary's reading of it (katakana_words.h),
-// or without its file, the listed loanwords' (loanwordPiecesOf). A piece no word covers is read as the words ICU's
-// dictionary knows in it, and a short one with the piece before it (or after it, at the run's start).
+// or without its file, the listed loanwords' (loanwordPiecesOf), in which a piece no word covers is read as the words
+// ICU's dictionary knows in it; a short piece no word covers joins the piece before it (or after it, at the run's
+// start).
 std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype end) {
+    // A run cut short with … (a name shortened in a message) ends inside a word: what is left of that word is one
+    // fragment in which no word is read (インターナシ… of インターナショナル, never インター|ナシ), and the run before it
+    // reads as it would whole.
+    if (end < s.size() && s.at(end) == u'…') {
+        const qsizetype cut = katakanaCutWordStart(s, start, end);
+        if (cut < end) {
+            std::vector<Span> words = cut > start ? katakanaWordsOf(s, start, cut) : std::vector<Span>{};
+            words.push_back({cut, end});
+            return words;
+        }
+    }
     std::vector<KatakanaPiece> pieces = katakanaDictionaryReading(s, start, end);
-    if (pieces.empty())
+    // What the dictionary leaves unread is a name it lacks: no words of ICU's, which knows fewer, are read in it.
+    const bool byDictionary = !pieces.empty();
+    if (!byDictionary)
         pieces = loanwordPiecesOf(s, start, end);
     const auto isShort = [&](const KatakanaPiece &p) {
         const qsizetype length = p.span.end - p.span.start;
@@ -674,9 +688,9 @@ std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype e
     std::vector<Span> out;
     for (const KatakanaPiece &p : joined) {
         std::vector<Span> words;
-        if (!p.known)
+        if (!p.known && !byDictionary)
             words = knownWordsOf(s, p.span.start, p.span.end);
-        if (!p.known && words.empty())
+        if (!p.known && !byDictionary && words.empty())
             words = wordsBesideUnknownOf(s, p.span.start, p.span.end);
         if (words.size() > 1)
             out.insert(out.end(), words.begin(), words.end());

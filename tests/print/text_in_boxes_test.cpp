@@ -379,9 +379,9 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
         u"神奈川県|横浜市|西区|みなとみらい|二丁目|３番１号|クイーンズタワー|Ａセンタービル|１２階",
         u"北海道|札幌市|中央区|北一条|西二丁目|１番地|札幌|時計台|ビル|１０階|１００２号室|経理部",
         u"大阪府|大阪市|北区|梅田|一丁目|１３番１号|大阪|梅田|ツイン|タワーズ・|サウス|３５階|総務部",
-        u"愛知県|名古屋市|中区|栄|三丁目|１８番１号|ナディア|パーク|ビジネスセンター|１８Ｆ|総務部",
+        u"愛知県|名古屋市|中区|栄|三丁目|１８番１号|ナディア|パーク|ビジネス|センター|１８Ｆ|総務部",
         u"京都府|京都市|下京区|烏丸通|七条下る|東塩小路町|７２１番地の１|京都|駅前|ビル|３階|総務部",
-        u"東京都|港区|六本木|６-１０-１|六本木|ヒルズ森|タワー|２３階|サテライトオフィス|総務部",
+        u"東京都|港区|六本木|６-１０-１|六本木|ヒルズ森|タワー|２３階|サテライト|オフィス|総務部",
         u"福岡県|福岡市|博多区|博多駅前|二丁目|１番１号|福岡|朝日|ビル|１２階|１２０５号室|総務部",
         u"埼玉県|さいたま市|大宮区|桜木町|一丁目|７番５号|ソニック|シティ|ビル|２１階|２１０８号",
         u"沖縄県|島尻郡|南風原町|字兼城|５５５番地|南風原|ビジネス|センタービル|１２階|総務部",
@@ -458,6 +458,31 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
         });
     EXPECT_GT(whole, 0);
     EXPECT_GT(insideWhatReadsAsOne, 0);
+}
+
+// Names of katakana compounds the dictionary holds whole and of names it lacks, in the narrowest rooms, whole and
+// three times over (cut): a compound breaks at its joint where that fits, and a name the dictionary lacks stays whole
+// (ゴールドマン, never ゴールド|マン).
+TEST_F(JapaneseTextInBoxes, KatakanaCompoundsBreakAtTheirJointsAndUnknownNamesStayWholeInTheNarrowRooms) {
+    const char16_t *const names[] = {
+        u"株式会社|トレーディング|カンパニー|ジャパン",
+        u"株式会社|ビューティー|サロン|ソフィアリス",
+        u"ゴールドマン|ビジネス|センター|株式会社",
+        u"株式会社|ハンコック|トレーディング|カンパニー",
+    };
+    EXPECT_EQ(expectBrokenWhereMarked(narrowNameRooms, names), int(std::size(narrowNameRooms) * std::size(names)));
+    std::vector<std::u16string> thrice;
+    for (const char16_t *t : names)
+        thrice.push_back(std::u16string(t) + u"|" + t + u"|" + t);
+    std::vector<const char16_t *> cutTexts;
+    for (const std::u16string &t : thrice)
+        cutTexts.push_back(t.c_str());
+    forEachSetting(
+        narrowNameRooms, cutTexts,
+        [&](const Room &room, const QString &text, const std::vector<qsizetype> &allowed, const PrintJobLog &) {
+            svc.boxes.clear();
+            expectEachLineEndsWhereAReaderStops(text, allowed, printedIn(room, text));
+        });
 }
 
 // Addresses and names that fit the narrow rooms whole only broken inside a lot number or a word print whole, with

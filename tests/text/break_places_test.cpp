@@ -99,21 +99,22 @@ TEST(BreakPlaces, WordsAReaderReadsAsOneStayWhole) {
 
 // A katakana run the listed loanwords make up whole breaks between them, whatever words the dictionary finds in it:
 // read in the fewest words, the first of them the longest where two ways have as few. A run they cannot read whole
-// keeps the dictionary's words (ヤマダ/デンキ above).
+// keeps the dictionary's words (ヤマダ/デンキ above), and a compound it holds breaks at its joints as between two words
+// (インテリア/デザイン, ビジネス/センター), but for one that is one word to ICU's iterator (ネットワーク).
 TEST(BreakPlaces, AKatakanaRunOfListedLoanwordsBreaksBetweenThem) {
     const MarkedText cases[] = {
-        {"a third word across two", u"株式会社‖アーツ/インテリアデザイン/ワークス"},
+        {"a third word across two", u"株式会社‖アーツ/インテリア/デザイン/ワークス"},
         {"a third word across two", u"株式会社‖エンジニアリング/コンサルタンツ/インターナショナル"},
         {"a third word across two", u"株式会社‖テクノ/ソリューションズ/インテグレーション"},
         {"a third word across two", u"株式会社‖マテリアルズ/インターナショナル/ジャパン"},
         {"no boundary found", u"株式会社‖スポーツ/インストラクターズ/アカデミー"},
         {"a word ending in ー, a form after", u"インダストリー/パートナーズ‖株式会社"},
-        {"a word ending in ー, a form after", u"ファクトリーオートメーション/システムズ‖合同会社"},
+        {"a word ending in ー, a form after", u"ファクトリー/オートメーション/システムズ‖合同会社"},
         {"before a branch", u"グローバル/ネットワーク株式会社‖大阪|支店"},
         {"fewest words", u"株式会社‖ネットワークス"},
-        {"fewest words", u"ワールドワイド/ネットワーク"},
+        {"fewest words", u"ワールド/ワイド/ネットワーク"},
         {"the longer first word", u"アドバンスド/リンク"},
-        {"in an address", u"大阪府‖大阪市‖北区‖梅田|一丁目‖１３番１号‖梅田|ビジネスセンター"},
+        {"in an address", u"大阪府‖大阪市‖北区‖梅田|一丁目‖１３番１号‖梅田|ビジネス/センター"},
         {"a building's name", u"名古屋市‖中村区‖名駅|四丁目‖７番１号‖ミッドランド/スクエア/オフィス/タワー|１２階"},
     };
     expectMarked(cases);
@@ -564,7 +565,7 @@ TEST(BreakPlaces, AKindOfFacilityIsOneWordInAnyName) {
 TEST(BreakPlaces, AListedWordNeverOverlapsTheEndOfAWordTheDictionaryKnows) {
     const MarkedText cases[] = {
         {"the end of a word the dictionary knows", u"株式会社‖キャビネット/ワークス/ジャパン"},
-        {"the end of a word the dictionary knows", u"インターネットワークス"},
+        {"the end of a word the dictionary knows", u"インターネット/ワークス"},
         {"the end of a word the dictionary knows", u"トウキョウ/キャビネット/ワークス/ホールディングス"},
         {"a word that begins inside a listed one", u"ユニオン/エアラインズ"},
     };

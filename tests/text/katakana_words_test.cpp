@@ -115,8 +115,8 @@ TEST(KatakanaWords, ACutEndsBetweenTheDictionarysWords) {
     }
 }
 
-// A compound the dictionary lists as one word breaks at its own joints before anywhere else inside it; a word that is
-// no compound of known words has none (コンサル|タンツ).
+// A compound the dictionary lists as one word breaks at its joints as between two words; a word that is no compound
+// of longer known words has none (コンサル|タンツ).
 TEST(KatakanaWords, ACompoundBreaksAtItsJointsFirst) {
     const struct {
         const char16_t *text;
@@ -138,7 +138,7 @@ TEST(KatakanaWords, ACompoundBreaksAtItsJointsFirst) {
             const bool joint = marked.at(j) == u'^';
             j += joint;
             if (joint)
-                EXPECT_EQ(places[std::size_t(at + k)], BreakPlace::InsideWord) << word.left(k).toStdString();
+                EXPECT_EQ(places[std::size_t(at + k)], BreakPlace::Katakana) << word.left(k).toStdString();
             else
                 EXPECT_LE(places[std::size_t(at + k)], BreakPlace::Anywhere) << word.left(k).toStdString();
         }
