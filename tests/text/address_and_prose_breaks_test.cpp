@@ -1,5 +1,5 @@
-// Where a room number that begins with a letter, a rural grid address, a facility kind made of kinds and the
-// program's sentences with a prefix or a form's name break, and where a text cut inside them ends.
+// Where a rural grid address, a facility kind made of kinds and the program's sentences with a prefix or a form's name
+// break, and where a text cut inside them ends.
 
 #include "tests/text/marked_text.h"
 #include "text/facilities.h"
@@ -12,37 +12,6 @@
 
 namespace hz::test {
 namespace {
-
-// A room's mark reads with a room number that begins with a letter, as with one of digits alone: nothing inside the
-// mark and the number is a place to break, and a text cut anywhere inside them ends before the mark, never on it
-// (「…タワーサウス＃」).
-TEST(RoomMarks, AMarkStaysWithARoomNumberThatBeginsWithALetter) {
-    const struct {
-        const char16_t *text;
-        const char16_t *mark;
-    } cases[] = {
-        {u"東京都港区芝浦一丁目１番１号 ワールドタワーサウス＃Ａ１２０５", u"＃"},
-        {u"ワールドタワーサウス　＃Ｂ２０１", u"＃"},
-        {u"新横浜第２ビル #A1205", u"#"},
-        {u"新横浜第２ビル # B201", u"#"},
-        {u"新横浜第２ビル №Ｂ２０１", u"№"},
-        {u"新横浜第２ビル　Ｎｏ．Ａ１２", u"Ｎｏ．"},
-        {u"新横浜第２ビル No.B201", u"No."},
-        {u"ｻｳｽﾀﾜｰ #AB1205", u"#"},
-    };
-    for (const auto &c : cases) {
-        const QString s = QString::fromUtf16(c.text);
-        SCOPED_TRACE(s.toStdString());
-        const qsizetype at = s.indexOf(QString::fromUtf16(c.mark));
-        const std::vector<BreakPlace> places = breakPlaces(s);
-        EXPECT_GE(places[std::size_t(at)], BreakPlace::Words);
-        for (qsizetype k = at + 1; k < s.size(); ++k)
-            EXPECT_EQ(places[std::size_t(k)], BreakPlace::Never) << k;
-        for (qsizetype edge = at + 1; edge < s.size(); ++edge)
-            EXPECT_EQ(s.left(readersEnd(places, 0, edge)).trimmed().toStdString(), s.left(at).trimmed().toStdString())
-                << edge;
-    }
-}
 
 // A rural Hokkaido address numbers its grid with 線 and 号 after a direction: the line reads as the town, the number
 // along it as the lot number, and a building after them, as a city address reads (…町‖東４線‖北２７号‖ビル); an

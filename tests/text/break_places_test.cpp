@@ -269,7 +269,13 @@ TEST(BreakPlaces, ARoomsMarkStaysWithItsNumber) {
     for (const auto &[text, mark] :
          {std::pair{u"株式会社新横浜第２ビル　＃３０１", u"＃"}, std::pair{u"新横浜第２ビル #301", u"#"},
           std::pair{u"新横浜第２ビル №３０１", u"№"}, std::pair{u"新横浜第２ビル　Ｎｏ．３０１", u"Ｎｏ．"},
-          std::pair{u"新横浜第２ビル No. 301", u"No. "}}) {
+          std::pair{u"新横浜第２ビル No. 301", u"No. "},
+          // A room number that begins with a letter: never 「…タワーサウス＃」.
+          std::pair{u"東京都港区芝浦一丁目１番１号 ワールドタワーサウス＃Ａ１２０５", u"＃"},
+          std::pair{u"ワールドタワーサウス　＃Ｂ２０１", u"＃"}, std::pair{u"新横浜第２ビル #A1205", u"#"},
+          std::pair{u"新横浜第２ビル # B201", u"#"}, std::pair{u"新横浜第２ビル №Ｂ２０１", u"№"},
+          std::pair{u"新横浜第２ビル　Ｎｏ．Ａ１２", u"Ｎｏ．"}, std::pair{u"新横浜第２ビル No.B201", u"No."},
+          std::pair{u"ｻｳｽﾀﾜｰ #AB1205", u"#"}}) {
         const QString s = QString::fromUtf16(text), m = QString::fromUtf16(mark);
         SCOPED_TRACE(s.toStdString());
         const qsizetype at = s.indexOf(m);
