@@ -275,7 +275,7 @@ FullWidthKana fullWidthKana(const QString &s) {
 }
 
 // The characters that begin a word as a prefix (新都心, 旧本社, 各支店, 聖マリア) where they stand alone between two
-// words; in prose also 当 and 同, which a name seldom begins a word with (当事業年度, 同様式).
+// words; in prose also 当 and 同, which a name seldom begins a word with (当事業年度, 同年度).
 bool isPrefix(QChar c, TextKind kind) {
     return QStringView(u"新旧元本各総全現副聖").contains(c) ||
            (kind == TextKind::prose && QStringView(u"当同").contains(c));
@@ -526,7 +526,7 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
         // before one inside a word (幼保連|携型), where nothing else fits.
         else if (together[i])
             places[i] = insideKind[i] && words[i] && !joined[i] ? BreakPlace::InsideWord : BreakPlace::Anywhere;
-        else if (wordStarts[i]) // a kind of facility's edge: inside a katakana run, between its words
+        else if (wordStarts[i]) // a kind of facility's or a form name's edge: inside a katakana run, between its words
                                 // (ケア/グループホーム)
             places[i] = katakana[i] ? BreakPlace::Katakana : BreakPlace::Words;
         else if (katakana[i])
