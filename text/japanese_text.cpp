@@ -275,8 +275,11 @@ FullWidthKana fullWidthKana(const QString &s) {
 }
 
 // The characters that begin a word as a prefix (新都心, 旧本社, 各支店, 聖マリア) where they stand alone between two
-// words.
-bool isPrefix(QChar c) { return QStringView(u"新旧元本各総全現副聖").contains(c); }
+// words; in prose also 当 and 同, which a name seldom begins a word with (当事業年度, 同年度).
+bool isPrefix(QChar c, TextKind kind) {
+    return QStringView(u"新旧元本各総全現副聖").contains(c) ||
+           (kind == TextKind::prose && QStringView(u"当同").contains(c));
+}
 // A direction before an ordinal names it: 東第２営業所.
 bool isDirection(QChar c) { return QStringView(u"東西南北").contains(c); }
 
@@ -307,7 +310,7 @@ void keepNamesWhole(const QString &s, const std::vector<Word> &pieces, std::vect
         const bool afterKanji = w.start > 0 && scriptOf(charBefore(s, w.start)) == Script::kanji;
         if (characters(s, w.start, w.end) == 1) {
             const QChar c = s.at(w.start);
-            if (afterBlank && isPrefix(c) && (after == Script::kanji || after == Script::katakana))
+            if (afterBlank && isPrefix(c, TextKind::name) && (after == Script::kanji || after == Script::katakana))
                 together[std::size_t(w.end)] = true;
             // After a place's name in kanji a direction may end it instead (大阪東|第２ビル).
             if (isDirection(c) && s.at(next.start) == u'第' && !afterKanji)
@@ -377,10 +380,17 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
     std::vector<bool> together(n + 1, false), wordStarts(n + 1, false);
     for (const Span &ordinal : read.ordinals)
         together[std::size_t(ordinal.end)] = true;
+    std::vector<bool> insideKind(n + 1, false);
     for (const Span &facility : read.facilities) {
         for (qsizetype k = facility.start + 1; k < facility.end; ++k)
-            together[std::size_t(k)] = true;
+            together[std::size_t(k)] = insideKind[std::size_t(k)] = true;
         wordStarts[std::size_t(facility.start)] = wordStarts[std::size_t(facility.end)] = true;
+    }
+    // A form's name is one word: 「…、別表」/「七を…」 or 「…第九号の」/「二様式…」 names no form.
+    for (const Span &form : read.formNames) {
+        for (qsizetype k = form.start + 1; k < form.end; ++k)
+            together[std::size_t(k)] = true;
+        wordStarts[std::size_t(form.start)] = true;
     }
     // Where a kind that must break breaks first: between the words of a compound (幼保連携型|認定こども園).
     std::vector<bool> joints(n + 1, false);
@@ -436,7 +446,7 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
     // place, two kanji or more: さいたま|新都心, 幕張|新都心, never さいたま新|都心.
     const auto beginsTheNextWord = [&](std::size_t i) {
         const Word &w = pieces[i], &before = pieces[i - 1];
-        if (kind != TextKind::name || !isPrefix(s.at(w.start)) || i + 1 == pieces.size())
+        if (kind != TextKind::name || !isPrefix(s.at(w.start), kind) || i + 1 == pieces.size())
             return false;
         if (const Script next = scriptOf(charAt(s, w.end)); !isJapaneseLetter(next) || next == Script::hiragana)
             return false;
@@ -447,6 +457,20 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             place = place && (s.at(k).isSurrogate() || scriptOf(s.at(k).unicode()) == Script::kanji);
         return place;
     };
+    // In prose a prefix of one character goes with the noun after it wherever it stands, never with the word before
+    // it: …ため、|各都道府県, 別表の|各行, never 「…ため、各」/「都道府県の行を…」. Not a counter after a number
+    // (３本).
+    const auto prosePrefix = [&](std::size_t i) {
+        const Word &w = pieces[i];
+        if (kind != TextKind::prose || !oneCharacter(w) || !isPrefix(s.at(w.start), kind) || i + 1 == pieces.size() ||
+            (w.start > 0 && isNumeral(s.at(w.start - 1))))
+            return false;
+        const Script next = scriptOf(charAt(s, w.end));
+        return next == Script::kanji || next == Script::katakana;
+    };
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        if (prosePrefix(i))
+            together[std::size_t(pieces[i].end)] = true;
     // Any other word of one character joins the word before it: a suffix (超過|額, 活性|化, 神奈川|県), a counter
     // (第6|位), a particle (資産|の), a kana the dictionary left over (パート|ナ). Not a number, and not a katakana
     // after other letters, which starts a name rather than ends a word.
@@ -455,7 +479,7 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
         const Script own = scriptOf(charAt(s, w.start));
         const Script before = scriptOf(charBefore(s, w.start));
         const bool afterNumber = isNumeral(s.at(w.start - 1));
-        if (!oneCharacter(w) || isNumeral(s.at(w.start)) || !isJapaneseLetter(own) ||
+        if (prosePrefix(i) || !oneCharacter(w) || isNumeral(s.at(w.start)) || !isJapaneseLetter(own) ||
             !(isJapaneseLetter(before) || afterNumber))
             continue;
         if (own == Script::katakana && before != Script::katakana && before != Script::prolonged)
@@ -499,9 +523,11 @@ std::vector<BreakPlace> breakPlaces(const QString &s, TextKind kind) {
             places[i] = *found[i];
         else if (joints[i])
             places[i] = BreakPlace::Katakana;
+        // Inside a kind of facility between its joints, a break between two words of the dictionary (幼保|連携型)
+        // before one inside a word (幼保連|携型), where nothing else fits.
         else if (together[i])
-            places[i] = BreakPlace::Anywhere;
-        else if (wordStarts[i]) // a kind of facility's edge: inside a katakana run, between its words
+            places[i] = insideKind[i] && words[i] && !joined[i] ? BreakPlace::InsideWord : BreakPlace::Anywhere;
+        else if (wordStarts[i]) // a kind of facility's or a form name's edge: inside a katakana run, between its words
                                 // (ケア/グループホーム)
             places[i] = katakana[i] ? BreakPlace::Katakana : BreakPlace::Words;
         else if (katakana[i])

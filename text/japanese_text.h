@@ -8,12 +8,12 @@
 // come first (text_parts.h: a company's legal form and the rest of its name, an address's units), read from its
 // characters and from lists; ICU's dictionary finds the words inside what they leave and its strict line rules say
 // where a line may not end or begin; rules of our own keep whole what the dictionary splits (a number with its 第 and
-// counter (北１条 with its direction, ＃３０１ with its mark), an ordinal or a letter with its noun, a word of one
-// character, a prefix with the word after it, two titles joined by 兼, a run of hiragana in a name and the kind after
-// it, a kind of facility, a stretch of kana it does not know; in prose a phrase: a word with its particles, a verb
-// with its endings and its compound partner, a noun with its する), and a list of the loanwords company
-// names are made of marks the words of a katakana run, whose words the dictionary guesses. Half-width katakana reads
-// as its full-width form.
+// counter (北１条 with its direction, ＃３０１ and ＃Ａ１２０５ with their mark), a form's name (別表七, 第六号様式),
+// an ordinal or a letter with its noun, a word of one character, a prefix with the word after it, two titles joined by
+// 兼, a run of hiragana in a name and the kind after it, a kind of facility, a stretch of kana it does not know; in
+// prose a phrase: a word with its particles, a verb with its endings and its compound partner, a noun with its する, a
+// prefix with its noun), and a list of the loanwords company names are made of marks the words of a katakana run,
+// whose words the dictionary guesses. Half-width katakana reads as its full-width form.
 namespace hz {
 
 // How good a place between s[k - 1] and s[k] is to break a text into two lines, worst first.
@@ -27,7 +27,8 @@ enum class BreakPlace {
               // it joins (新|都心, 第２|ビル, Ａ|ウィング), before a form in the middle of a name
     LotUnit, // inside a lot number, after one of its units: １１番|２３号, ２８番地|５, ４－|２－１２; a reader
              // reads on across it, so a whole text takes it before any other place inside a number
-    InsideWord, // where a line may break, inside a word
+    InsideWord, // where a line may break, inside a word; inside a kind of facility between its joints, between two
+                // words of the dictionary (幼保|連携型, where 幼保連|携型 is Anywhere)
     Katakana,   // between two words of a katakana run: the listed loanwords where they stand, and in what they
                 // leave between the words the dictionary knows and what it does not know between them
                 // (マグネット/ファスナー/ガスケット/シーリング); at a joint of a kind of facility, where it breaks

@@ -181,10 +181,12 @@ bool isGridCounter(QChar c) { return oneOf(u"条線", c); }
 // A direction before such a number, or before the 丁目 after it, reads with it: 北１条|西７丁目, 西２条|南９丁目.
 bool isDirection(QChar c) { return oneOf(u"東西南北", c); }
 
-// Where the mark of a room or an item before the numerals at k begins: ＃３０１, #3, №５, No.301, Ｎｏ．３, with or
-// without a blank after it. A reader reads the mark with its number: a line that ends with the mark says nothing. k
-// where none stands there.
-qsizetype roomMarkBefore(const QString &s, qsizetype k) {
+// A letter of the Latin alphabet, half or full width.
+bool isLatinLetter(QChar c) { return isLatinOrDigit(c) && !isDigit(c); }
+
+// Where the mark of a room or an item that ends at k begins: ＃, #, №, No., Ｎｏ．, with or without a blank after it;
+// k where none does.
+qsizetype markEndingAt(const QString &s, qsizetype k) {
     qsizetype m = k;
     while (m > 0 && isBlank(s.at(m - 1)))
         --m;
@@ -196,6 +198,21 @@ qsizetype roomMarkBefore(const QString &s, qsizetype k) {
     if (m >= 2 && oneOf(u"oOｏＯ", s.at(m - 1)) && oneOf(u"NＮ", s.at(m - 2)) &&
         (m == 2 || !isLatinOrDigit(s.at(m - 3))))
         return m - 2;
+    return k;
+}
+
+// Where the mark of a room or an item before the numerals at k begins: ＃３０１, #3, №５, No.301, Ｎｏ．３, with or
+// without a blank after it, also where the number begins with a letter (＃Ａ１２０５, #B201). A reader reads the mark
+// with its number: a line that ends with the mark says nothing. k where none stands there.
+qsizetype roomMarkBefore(const QString &s, qsizetype k) {
+    if (const qsizetype mark = markEndingAt(s, k); mark < k)
+        return mark;
+    qsizetype letters = k;
+    while (letters > 0 && isLatinLetter(s.at(letters - 1)))
+        --letters;
+    if (letters < k)
+        if (const qsizetype mark = markEndingAt(s, letters); mark < letters)
+            return mark;
     return k;
 }
 
@@ -246,6 +263,12 @@ std::vector<Number> numbersOf(const QString &s) {
             n.span.end = b + 1;
         }
         const bool afterGrid = !out.empty() && out.back().span.end == a - 1 && isGridCounter(s.at(a - 2));
+        // The number along a grid's line after the line, with or without its direction (東４線|北２７号,
+        // 東１線|１０号), ends the town as a lot number does.
+        if (n.kind == NumberKind::counted && s.at(n.span.end - 1) == u'号' && n.span.start == a &&
+            ((afterGrid && isDirection(s.at(a - 1))) ||
+             (!out.empty() && out.back().span.end == a && isGridCounter(s.at(a - 1)))))
+            n.kind = NumberKind::lot;
         if (n.span.start == a && a > 0 && isDirection(s.at(a - 1)) &&
             ((n.kind == NumberKind::counted && isGridCounter(s.at(n.span.end - 1))) || afterGrid)) {
             n.span.start = a - 1;
@@ -731,6 +754,32 @@ bool namesTheNounAfter(const QString &s, const Number &n) {
     return ordinal && beginsANoun(s, n.span.end);
 }
 
+// Where the name of a form that begins at k ends: 別表 with its number, the number's brackets and the number after its
+// の (別表七, 別表五（一）, 別表五（二）の２, 別表四の四), or 様式 with its number (第六号様式, 第九号の二様式); k where
+// none begins there. A line that ends 「…別表」 or 「…第九号の」 names no form.
+qsizetype formNameEnd(const QString &s, qsizetype k) {
+    const auto afterNo = [&](qsizetype end) {
+        return startsAt(s, end, u"の") && numeralAt(s, end + 1) ? numeralsFrom(s, end + 1) : end;
+    };
+    if (startsAt(s, k, u"別表") && numeralAt(s, k + 2)) {
+        qsizetype end = numeralsFrom(s, k + 2);
+        while (end + 1 < s.size() && oneOf(u"（(", s.at(end)) && numeralAt(s, end + 1)) {
+            const qsizetype close = numeralsFrom(s, end + 1);
+            if (close >= s.size() || !oneOf(u"）)", s.at(close)))
+                break;
+            end = close + 1;
+        }
+        return afterNo(end);
+    }
+    if (s.at(k) == u'第' && numeralAt(s, k + 1)) {
+        const qsizetype number = numeralsFrom(s, k + 1);
+        if (startsAt(s, number, u"号"))
+            if (const qsizetype end = afterNo(number + 1); startsAt(s, end, u"様式"))
+                return end + 2;
+    }
+    return k;
+}
+
 // A branch or an office as a name's reading spells it, at the end of a katakana run: ｼﾝﾖｺﾊﾏ|ｼﾃﾝ, as 新横浜|支店.
 constexpr std::u16string_view katakanaBranches[] = {
     u"シテン",       u"ホンテン",         u"シシャ",           u"ホンシャ",   u"エイギョウショ", u"ジムショ",
@@ -795,6 +844,11 @@ TextParts readParts(const QString &s) {
     for (qsizetype k = 0; k < s.size(); ++k)
         if (isLoneLetter(s, k) && k + 1 < s.size() && beginsANoun(s, k + 1))
             read.ordinals.push_back({k, k + 1});
+    for (qsizetype k = 0; k < s.size(); ++k)
+        if (const qsizetype end = formNameEnd(s, k); end > k) {
+            read.formNames.push_back({k, end});
+            k = end - 1;
+        }
     for (qsizetype k = 0; k < s.size();)
         if (const qsizetype kind = longestAt(facilityKinds(), s, k); kind > 0) {
             read.facilities.push_back({k, k + kind});

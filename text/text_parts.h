@@ -48,6 +48,8 @@ struct TextParts {
     // Every ordinal or letter that names the noun right after it (第２ of 第２ビル, ２号 of ２号館, Ａ of Ａウィング,
     // Ｂ of Ｂ棟): each reads with that noun.
     std::vector<Span> ordinals;
+    // The name of every form (別表七, 別表五（一）, 第六号様式, 第九号の二様式): each reads as one word.
+    std::vector<Span> formNames;
     // Every kind of welfare or medical facility (facilities.h) wherever it stands: each reads as one word.
     std::vector<Span> facilities;
     // The joints of those kinds, where one breaks first when it must: 幼保連携型|認定こども園, 特別養護|老人ホーム.

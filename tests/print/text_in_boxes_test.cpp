@@ -1,6 +1,7 @@
 #include "print/fonts.h"
 #include "print/pages.h"
 #include "tests/print/page_checks.h"
+#include "tests/print/text_rooms.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
 #include "text/japanese_text.h"
@@ -149,65 +150,6 @@ TEST_F(JapaneseTextInBoxes, ATextCutAtABlankBeginsItsNextLineAfterIt) {
     }
 }
 
-// A room of a page that prints a text the filer typed, and where the text goes in the print data.
-struct Room {
-    const char *page;
-    const char *room;
-    void (*put)(PrintData &, const QString &);
-};
-void putCompanyName(PrintData &d, const QString &s) { d.companyTexts[2] = s; }
-void putShareholderAddress(PrintData &d, const QString &s) {
-    d.sched2Texts[2] = QStringLiteral("1");
-    d.sched2Texts[3] = s;
-}
-void putShareholderName(PrintData &d, const QString &s) {
-    d.sched2Texts[2] = QStringLiteral("1");
-    d.sched2Texts[4] = s;
-}
-constexpr Room shareholderAddress{"別表二", "株主の住所", putShareholderAddress};
-constexpr Room shareholderName{"別表二", "株主の氏名", putShareholderName};
-// The narrowest rooms a company's name prints in: 別表二's shareholder's name and the 法人名 of its header, and the
-// name on 第六号様式別表九.
-constexpr Room narrowNameRooms[] = {
-    shareholderName,
-    {"別表二", "法人名", putCompanyName},
-    {"県税の欠損金", "法人名", putCompanyName},
-};
-
-// Each text, written with "|" at the places where a reader accepts a line ending, put into each room and printed on
-// its page: check is given the text without its marks, those places and the page.
-template <typename Check>
-void forEachSetting(std::span<const Room> rooms, std::span<const char16_t *const> texts, Check check) {
-    PageState state;
-    for (const Room &room : rooms)
-        for (const char16_t *t : texts) {
-            const auto [text, allowed] = unmarked(QString::fromUtf16(t));
-            SCOPED_TRACE(std::string(room.page) + " " + room.room + ": " + text.toStdString());
-            PrintData data;
-            room.put(data, text);
-            check(room, text, allowed, recordPage(QString::fromUtf8(room.page), data, state));
-        }
-}
-
-// Each text printed in each room: whole, on one line or on two broken at one of its places. Returns how many of them
-// took two lines.
-int expectBrokenWhereMarked(std::span<const Room> rooms, std::span<const char16_t *const> texts) {
-    int broken = 0;
-    forEachSetting(
-        rooms, texts,
-        [&](const Room &, const QString &text, const std::vector<qsizetype> &allowed, const PrintJobLog &job) {
-            const std::vector<PrintOp> lines = printedWhole(job, text);
-            EXPECT_FALSE(lines.empty());
-            if (lines.size() == 2) {
-                ++broken;
-                EXPECT_THAT(allowed, testing::Contains(lines[0].text.size()))
-                    << "「" << lines[0].text.toStdString() << "」/「" << lines[1].text.toStdString() << "」 at "
-                    << lines[0].size << " pt";
-            }
-        });
-    return broken;
-}
-
 // Names and addresses as filers type them, each with "|" at the places where a reader accepts its first line ending,
 // in the rooms of 別表一 (納税地, 法人名), 別表二 (the shareholder's address and name) and the pages' 法人名 header:
 // one line, or two broken at one of those places, never inside a lot number, a place name or beside a legal form.
@@ -308,58 +250,6 @@ TEST_F(JapaneseTextInBoxes, HiraganaNamesBreakOnlyWhereTheyEnd) {
     EXPECT_GT(expectBrokenWhereMarked(rooms, names), 0);
 }
 
-// The lines a page printed of text from its start (one, or two printed one after the other), and the room it gave it.
-struct PrintedText {
-    std::vector<PrintOp> lines;
-    Page::TextBox room{};
-};
-PrintedText printedIn(const Room &room, const QString &text) {
-    PrintData data;
-    room.put(data, text);
-    PrintJobLog log;
-    PrintedText out;
-    for (const GuidePlace &p : recordWithPlaces(*pageSpec(QString::fromUtf8(room.page)), data, log))
-        if (p.text == text && p.box)
-            out.room = *p.box;
-    const std::vector<PrintOp> ops = log.texts();
-    for (std::size_t i = 0; i < ops.size(); ++i) {
-        if (ops[i].text.isEmpty() || !text.startsWith(ops[i].text))
-            continue;
-        std::vector<PrintOp> lines{ops[i]};
-        if (i + 1 < ops.size() && !ops[i + 1].text.isEmpty() &&
-            text.mid(ops[i].text.size()).startsWith(ops[i + 1].text))
-            lines.push_back(ops[i + 1]);
-        if (out.lines.empty() || lines.size() > out.lines.size())
-            out.lines = lines;
-    }
-    return out;
-}
-
-QString withoutTrailingBlanks(QString s) {
-    while (!s.isEmpty() && s.back().isSpace())
-        s.chop(1);
-    return s;
-}
-
-// Each line of a text cut to its room ends at one of the places a reader accepts (allowed), the last of them before the
-// room's edge: the text up to the next would not fit the line at its size. The last line ends short of the text.
-void expectEachLineEndsWhereAReaderStops(const QString &text, const std::vector<qsizetype> &allowed,
-                                         const PrintedText &printed) {
-    ASSERT_FALSE(printed.lines.empty());
-    qsizetype from = 0;
-    for (const PrintOp &line : printed.lines) {
-        const qsizetype end = from + line.text.size();
-        EXPECT_THAT(allowed, testing::Contains(end)) << "「" << line.text.toStdString() << "」";
-        if (const auto next = std::upper_bound(allowed.begin(), allowed.end(), end); next != allowed.end()) {
-            const QString longer = withoutTrailingBlanks(text.mid(from, *next - from));
-            EXPECT_GT(line.x + textWidthMm(printFont(fontname::mincho, line.size), longer), printed.room.right)
-                << "「" << line.text.toStdString() << "」 could end 「" << longer.toStdString() << "」";
-        }
-        from = end;
-    }
-    EXPECT_LT(from, text.size());
-}
-
 // Addresses with floors, rooms and lot numbers, and names, most of them too long for the narrow rooms even on two lines
 // at 6 pt, each with "|" where a reader may end a line, in each of the narrow rooms of 別表二 and 第六号様式別表九:
 // every line of a cut text ends at the last of those places before the room's edge, never inside a number, between a
@@ -406,7 +296,7 @@ TEST_F(JapaneseTextInBoxes, EveryLineOfATextCutToItsRoomEndsWhereAReaderMayStop)
         u"北海道|札幌市|中央区|北１条|西７丁目|１番地６|札幌|北一条|ビル|１０階|１００２号室|総務部",
         u"北海道|帯広市|西２条|南９丁目|１番地|帯広駅前|ビル|３階|総務部|経理課",
         u"神奈川県|横浜市|港北区|新横浜|二丁目|１００番地|新横浜|第２ビル　|＃３０１|総務部|経理課",
-        u"社会福祉法人|若竹会|幼保連携型|認定こども園|ひかり学園|小規模多機能型|居宅介護|さくら",
+        u"社会福祉法人|若竹会|幼保連携型|認定|こども園|ひかり学園|小規模|多機能型|居宅介護|さくら",
         u"社会福祉法人|みどり会|地域小規模|児童養護施設|ひまわり|特別養護|老人ホーム|みどりの里",
         u"株式会社|グローバル|ホールディングス|代表|取締役|会長兼ＣＥＯ　|ジョン・|スミス",
         u"聖マリア|学園|新百合ヶ丘|キャンパス|東第２営業所|総務部|経理課　|旧軽井沢|支所",

@@ -269,7 +269,7 @@ TEST_F(LongMessages, TheLevyStatementQuotesALongTaxAddressWithoutItsPrefecture) 
 TEST_F(LongMessages, TheLongestSentencesEndTheirLinesBetweenPhrasesAtEveryWidth) {
     const char16_t *const sentences[] = {
         u"利子の|都道府県：|納税地|「千代田区|神田小川町|三丁目|２８番地５ |神田小川町|第２ビル|本館|１５階」から|"
-        u"都道府県を|読み取れない|ため、|第九号の|二|様式の|都道府県の|行を|空けて|合計だけを|印刷しました。|納税地を|"
+        u"都道府県を|読み取れない|ため、|第九号の二様式の|都道府県の|行を|空けて|合計だけを|印刷しました。|納税地を|"
         u"都道府県名から|登録してください。",
         u"次の|ページは|印刷しましたが、|欄に|入りきらない|文字を|省きました。|欄に|入るよう|短くして|印刷し直して|"
         u"ください。",

@@ -1,3 +1,4 @@
+#include "tests/text/marked_text.h"
 #include "text/facilities.h"
 #include "text/japanese_text.h"
 #include "text/loanwords.h"
@@ -12,38 +13,6 @@
 
 namespace hz::test {
 namespace {
-
-// The text with "‖" where it may break between two parts of what it names, "|" between two words and "/" between
-// two words of a katakana run.
-QString marked(const QString &s) {
-    const std::vector<BreakPlace> places = breakPlaces(s);
-    QString out;
-    for (qsizetype k = 0; k < s.size(); ++k) {
-        if (places[std::size_t(k)] == BreakPlace::Parts)
-            out += u'‖';
-        else if (places[std::size_t(k)] == BreakPlace::Words)
-            out += u'|';
-        else if (places[std::size_t(k)] == BreakPlace::Katakana)
-            out += u'/';
-        out += s.at(k);
-    }
-    return out;
-}
-
-// A text as marked would mark it, and what kind of text it is.
-struct MarkedText {
-    const char *kind;
-    const char16_t *text;
-};
-
-// Each text, without its marks, is marked as it is.
-void expectMarked(std::span<const MarkedText> cases) {
-    for (const MarkedText &c : cases) {
-        const QString expected = QString::fromUtf16(c.text);
-        const QString text = QString(expected).remove(u'‖').remove(u'|').remove(u'/');
-        EXPECT_EQ(marked(text).toStdString(), expected.toStdString()) << c.kind;
-    }
-}
 
 TEST(BreakPlaces, WordsAReaderReadsAsOneStayWhole) {
     const MarkedText cases[] = {
@@ -264,17 +233,6 @@ TEST(BreakPlaces, AnAddressBreaksBetweenTheUnitsAReaderReads) {
     expectMarked(cases);
 }
 
-// The text of marked without its marks.
-QString unmarkedText(const char16_t *marked) {
-    return QString::fromUtf16(marked).remove(u'‖').remove(u'|').remove(u'/');
-}
-
-// Where a text cut short with its edge right after edge ends: readersEnd from the text's start.
-std::string cutEnd(const QString &s, const QString &edge) {
-    const qsizetype k = s.indexOf(edge) + edge.size();
-    return s.left(readersEnd(breakPlaces(s), 0, k)).toStdString();
-}
-
 // The streets of a Hokkaido grid count with 条 and 線, and a direction before the number is its own, as is one before
 // the 丁目 after it: the town is 北１条, never a bare number, and no line ends inside 北１条 or 西７丁目.
 TEST(BreakPlaces, AGridAddressReadsItsStreetsWithTheirDirections) {
@@ -284,7 +242,7 @@ TEST(BreakPlaces, AGridAddressReadsItsStreetsWithTheirDirections) {
         {"Sapporo", u"北海道‖札幌市‖中央区‖北一条|西二丁目‖１番地"},
         {"Obihiro", u"北海道‖帯広市‖西２条|南９丁目‖１番地"},
         {"Asahikawa", u"北海道‖旭川市‖４条通|８丁目"},
-        {"a line of a grid", u"北海道‖上川郡‖東神楽町‖東１線１０号"},
+        {"a line of a grid", u"北海道‖上川郡‖東神楽町‖東１線‖１０号"},
         // Two numbers side by side are two words, also where no address is read.
         {"no address", u"帯広|西２条|南９丁目"},
         {"no address", u"札幌|北１条|西７丁目|ビル"},
@@ -312,7 +270,13 @@ TEST(BreakPlaces, ARoomsMarkStaysWithItsNumber) {
     for (const auto &[text, mark] :
          {std::pair{u"株式会社新横浜第２ビル　＃３０１", u"＃"}, std::pair{u"新横浜第２ビル #301", u"#"},
           std::pair{u"新横浜第２ビル №３０１", u"№"}, std::pair{u"新横浜第２ビル　Ｎｏ．３０１", u"Ｎｏ．"},
-          std::pair{u"新横浜第２ビル No. 301", u"No. "}}) {
+          std::pair{u"新横浜第２ビル No. 301", u"No. "},
+          // A room number that begins with a letter: never 「…タワーサウス＃」.
+          std::pair{u"東京都港区芝浦一丁目１番１号 ワールドタワーサウス＃Ａ１２０５", u"＃"},
+          std::pair{u"ワールドタワーサウス　＃Ｂ２０１", u"＃"}, std::pair{u"新横浜第２ビル #A1205", u"#"},
+          std::pair{u"新横浜第２ビル # B201", u"#"}, std::pair{u"新横浜第２ビル №Ｂ２０１", u"№"},
+          std::pair{u"新横浜第２ビル　Ｎｏ．Ａ１２", u"Ｎｏ．"}, std::pair{u"新横浜第２ビル No.B201", u"No."},
+          std::pair{u"ｻｳｽﾀﾜｰ #AB1205", u"#"}}) {
         const QString s = QString::fromUtf16(text), m = QString::fromUtf16(mark);
         SCOPED_TRACE(s.toStdString());
         const qsizetype at = s.indexOf(m);
@@ -527,10 +491,10 @@ TEST(BreakPlaces, AKindOfFacilityIsOneWordInAnyName) {
     const MarkedText cases[] = {
         {"after a corporation's name", u"社会福祉法人‖若竹会‖特別養護/老人ホーム|みどりの里"},
         {"after a corporation's name", u"医療法人社団‖健和会‖介護老人/保健施設|さくら苑"},
-        {"after a corporation's name", u"社会福祉法人‖若竹会‖幼保連携型/認定こども園|ひかり学園"},
-        {"after a corporation's name", u"社会福祉法人‖若竹会‖小規模多機能型/居宅介護|さくら"},
-        {"after a corporation's name", u"社会福祉法人‖若竹会‖看護/小規模多機能型/居宅介護/事業所|さくら"},
-        {"after a corporation's name", u"社会福祉法人‖みどり会‖地域小規模/児童養護施設|ひまわり"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖幼保連携型/認定/こども園|ひかり学園"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖小規模/多機能型/居宅介護|さくら"},
+        {"after a corporation's name", u"社会福祉法人‖若竹会‖看護/小規模/多機能型/居宅介護/事業所|さくら"},
+        {"after a corporation's name", u"社会福祉法人‖みどり会‖地域小規模/児童養護/施設|ひまわり"},
         {"after a corporation's name", u"社会福祉法人‖みどり会‖認知症対応型/共同生活介護|さくら"},
         {"after a company's name", u"株式会社‖みなと|訪問看護/ステーション"},
         {"after a company's name", u"株式会社‖みなと|グループホーム|さくら"},
@@ -550,7 +514,7 @@ TEST(BreakPlaces, AKindOfFacilityIsOneWordInAnyName) {
                 if (joint) {
                     EXPECT_EQ(places[std::size_t(head.size() + k)], BreakPlace::Katakana) << k;
                 } else {
-                    EXPECT_LE(places[std::size_t(head.size() + k)], BreakPlace::Anywhere) << k;
+                    EXPECT_LE(places[std::size_t(head.size() + k)], BreakPlace::InsideWord) << k;
                 }
             }
             EXPECT_GE(places[std::size_t(head.size())], BreakPlace::Words);
@@ -679,21 +643,7 @@ TEST(BreakPlaces, ProseKeepsEndingsParticlesAndNumbersWithTheirWords) {
         u"差^し^引^いた|金額",
         u"ｶﾌﾞｼｷｶﾞｲｼｬ^を|登^録^し^ま^し^た。",
     };
-    for (const char16_t *c : cases) {
-        const QString withMarks = QString::fromUtf16(c);
-        QString text;
-        std::vector<std::pair<qsizetype, bool>> expected;
-        for (const QChar ch : withMarks) {
-            if (ch == u'^' || ch == u'|')
-                expected.emplace_back(text.size(), ch == u'|');
-            else
-                text += ch;
-        }
-        const std::vector<BreakPlace> places = breakPlaces(text, TextKind::prose);
-        for (const auto &[k, mayEnd] : expected)
-            EXPECT_EQ(places[std::size_t(k)] >= BreakPlace::Katakana, mayEnd)
-                << "「" << text.left(k).toStdString() << "」/「" << text.mid(k).toStdString() << "」";
-    }
+    expectProseMarked(cases);
 }
 
 } // namespace
