@@ -272,6 +272,11 @@ void Form1::Command2_Click() {
         CompanyProfileRecord rec;
         if (readRequiredRecordOrSay(profilePath(code), kOpenTitle, [&] { readProfile(code, rec, 16); }) !=
             RecordRead::read) {
+            // A company whose profile stands there but cannot be read is the one the menu's buttons hand on, though
+            // the box empties: printing it then names its profile and why, never the company shown before or a code
+            // 0. A code without a company leaves the company open before as it was.
+            if (recordExists(profilePath(code)))
+                currentCode = code;
             Text1.setText(QString());
             Text2.setText(QString());
             return;
@@ -403,6 +408,13 @@ void Form1::Command15_Click() {
 }
 
 void Form1::Command18_Click() {
+    // No company has been called up (the code is still 0), or the one asked for has no profile: there is no file
+    // of it to name.
+    if (!recordExists(profilePath(currentCode))) {
+        msgBox(QStringLiteral("会社が呼び出されていません。会社呼出で会社を開いてから印刷してください。"), mb::OkWarning,
+               QStringLiteral("印刷"));
+        return;
+    }
     // Any error abandons the action without a message.
     try {
         Form12 &f = form12();

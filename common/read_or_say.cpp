@@ -46,6 +46,7 @@ QString unreadableText(const QString &windowsPath, const Error &e) {
 }
 
 void sayUnreadable(const QString &windowsPath, const Error &e, const QString &title) {
+    noteUnreadable(windowsPath, e);
     say(windowsPath, unreadableText(windowsPath, e), title);
 }
 
@@ -116,10 +117,11 @@ std::vector<TextBox *> RecordHold::guarded() const {
     return boxes;
 }
 
-bool RecordHold::givenAfresh() const {
-    // A failure about another record than the one saved: its values were never read, so none were given again.
+bool RecordHold::givenAfresh() const { return savedPath_ == path_ && boxesGiven(); }
+
+bool RecordHold::boxesGiven() const {
     const std::vector<TextBox *> boxes = guarded();
-    if (boxes.empty() || savedPath_ != path_)
+    if (boxes.empty())
         return false;
     int given = 0;
     for (const TextBox *box : boxes)
@@ -128,12 +130,31 @@ bool RecordHold::givenAfresh() const {
     return rule_ == Afresh::everyBox ? given == int(boxes.size()) : given > 0;
 }
 
-bool RecordHold::maySave(const QString &title, const QString &savedPath) const {
-    if (!holds(savedPath) || givenAfresh())
-        return true;
-    say(path_, QStringLiteral("%1 を読み込めなかったため、この画面からは保存しません。\n%2").arg(path_, description_),
+namespace {
+void sayNotSaved(const QString &windowsPath, const QString &description, const QString &title) {
+    say(windowsPath,
+        QStringLiteral("%1 を読み込めなかったため、この画面からは保存しません。\n%2").arg(windowsPath, description),
         title);
-    return false;
+}
+} // namespace
+
+bool RecordHold::maySave(const QString &title, const QString &savedPath) const {
+    if (holds(savedPath)) {
+        if (givenAfresh())
+            return true;
+        sayNotSaved(path_, description_, title);
+        return false;
+    }
+    // Another reader could not read the record, which this window read as sound: the window holds nothing of it
+    // that the record gave, only what the user gives here.
+    const QString saved = savedPath.isEmpty() ? savedPath_ : savedPath;
+    if (saved.isEmpty() || saved == everySave)
+        return true;
+    if (const Error *refused = refusedRecord(saved); refused && !boxesGiven()) {
+        sayNotSaved(saved, refused->description(), title);
+        return false;
+    }
+    return true;
 }
 
 RecordRead readTaxRatesOrSay(TaxRateTable &rates, RecordHold *hold) {

@@ -78,12 +78,15 @@ public:
     bool holds(const QString &savedPath = {}) const;
     // True when the failure held is the one of the record at windowsPath.
     bool failedOn(const QString &windowsPath) const { return !path_.isEmpty() && path_ == windowsPath; }
-    // True when the window may save over savedPath (the held record when empty): nothing held about it, or its
-    // values given afresh. Otherwise says again which record could not be read, under title, and returns false.
+    // True when the window may save over savedPath (the held record when empty): nothing held about it and no
+    // reader refused it (noteUnreadable), or its values given afresh. Otherwise says again which record could not
+    // be read, under title, and returns false.
     bool maySave(const QString &title, const QString &savedPath = {}) const;
 
 private:
     bool givenAfresh() const;
+    // The boxes hold the user's own values, as the rule asks.
+    bool boxesGiven() const;
     // The boxes whose texts give the record's values.
     std::vector<TextBox *> guarded() const;
 

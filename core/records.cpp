@@ -64,6 +64,22 @@ struct ParsedContent {
 QHash<QByteArray, std::vector<ParsedContent>> g_parsedContent;
 QHash<const void *, int> g_contentParsers; // how many contents each parser made
 
+// The records a reader could not read, by host path: the bytes they held then and why. Kept beyond the click, as
+// the window that read the record as sound in an earlier click would otherwise save over it in this one.
+struct Refusal {
+    QByteArray bytes;
+    Error why{QString()};
+};
+QHash<QString, Refusal> g_refused;
+
+// Why the bytes at this host path are unreadable, when a reader refused these very bytes.
+const Error *refusalOf(const QString &host, const QByteArray &bytes) {
+    if (g_refused.isEmpty())
+        return nullptr;
+    const auto it = g_refused.constFind(host);
+    return it != g_refused.cend() && it->bytes == bytes ? &it->why : nullptr;
+}
+
 // The bytes a read of the record at this host path gets now, read from the disk and kept when the scope holds
 // none of it; nothing when it cannot be read.
 const QByteArray *bytesNow(const QString &host);
@@ -154,6 +170,12 @@ const std::any *parsedRecord(const QString &windowsPath, const void *parser) {
     if (g_parsed.isEmpty())
         return nullptr;
     const auto it = g_parsed.constFind(windowsPath);
+    // Bytes a reader refused are parsed by no one: the parser's own reader says why.
+    if (!g_refused.isEmpty()) {
+        const QString host = it == g_parsed.cend() ? hostPath(windowsPath) : it->host;
+        if (const QByteArray *now = bytesNow(host); now && refusalOf(host, *now))
+            return nullptr;
+    }
     const QByteArray *now = it == g_parsed.cend() ? nullptr : currentBytes(it->host);
     if (now) {
         for (const Parsed &p : it->values) {
@@ -320,18 +342,60 @@ void replaceFile(const QString &hostPath, const QByteArray &bytes) {
     keepBytes(hostPath, bytes);
 }
 
-const QByteArray *bytesNow(const QString &host) {
-    if (const QByteArray *now = currentBytes(host))
-        return now;
+// The bytes of the record at this host path on the disk; nothing when it cannot be read or is too large.
+std::optional<QByteArray> diskBytes(const QString &host) {
     const Descriptor file{::open(QFile::encodeName(host).constData(), O_RDONLY | O_CLOEXEC)};
     QByteArray bytes;
     if (file.fd < 0 || !readAtMost(file.fd, largestRecordFile + 1, bytes) || bytes.size() > largestRecordFile)
+        return std::nullopt;
+    return bytes;
+}
+
+const QByteArray *bytesNow(const QString &host) {
+    if (const QByteArray *now = currentBytes(host))
+        return now;
+    const std::optional<QByteArray> bytes = diskBytes(host);
+    if (!bytes)
         return nullptr;
-    keepBytes(host, bytes);
+    keepBytes(host, *bytes);
     return keptBytes(host);
 }
 
+// The bytes a read of the record at this host path gets now, also outside a scope.
+std::optional<QByteArray> bytesReadNow(const QString &host) {
+    if (const QByteArray *now = bytesNow(host))
+        return *now;
+    return diskBytes(host);
+}
+
 } // namespace
+
+void noteUnreadable(const QString &windowsPath, const Error &why) {
+    // A file that could not be opened (the handle taken, the file or its folder gone, something else in its place)
+    // says nothing of its bytes: the next read may get them.
+    for (const Error &opening : {Error::fileAlreadyOpen(), Error::fileNotFound(), Error::pathNotFound(), Error::badPath()})
+        if (why.description() == opening.description())
+            return;
+    const QString host = hostPath(windowsPath);
+    const std::optional<QByteArray> bytes = bytesReadNow(host);
+    if (!bytes)
+        return;
+    // The first reader's verdict stands while the bytes do; the next readers say the same.
+    if (refusalOf(host, *bytes))
+        return;
+    g_refused.insert(host, {*bytes, Error(why.description())});
+}
+
+const Error *refusedRecord(const QString &windowsPath) {
+    if (g_refused.isEmpty())
+        return nullptr;
+    const QString host = hostPath(windowsPath);
+    const auto it = g_refused.constFind(host);
+    if (it == g_refused.cend())
+        return nullptr;
+    const std::optional<QByteArray> bytes = bytesReadNow(host);
+    return bytes && *bytes == it->bytes ? &it->why : nullptr;
+}
 
 RecordReader::RecordReader(const QString &windowsPath) {
     const QString host = hostPath(windowsPath);
@@ -354,7 +418,7 @@ RecordReader::RecordReader(const QString &windowsPath) {
         takeHandle();
         open_ = true;
         bytes_ = *kept;
-        refuseOtherCodePage();
+        refuseDamaged(host);
         return;
     }
     const Descriptor file{::open(QFile::encodeName(host).constData(), O_RDONLY | O_CLOEXEC)};
@@ -374,17 +438,26 @@ RecordReader::RecordReader(const QString &windowsPath) {
         close();
         throw Error::badFileFormat();
     }
-    refuseOtherCodePage();
+    refuseDamaged(host);
 }
 
-void RecordReader::refuseOtherCodePage() {
-    // A record saved in UTF-8 elsewhere would read as other characters and be saved back so: it is refused
-    // whole, like any file that is not code page 932, and so never written over.
-    if (writtenInUtf8(bytes_)) {
+void RecordReader::refuseDamaged(const QString &host) {
+    const auto refuse = [this](const Error &why) {
         bytes_.clear();
         close();
-        throw Error::badFileFormat();
-    }
+        throw why;
+    };
+    if (const Error *why = refusalOf(host, bytes_))
+        refuse(*why);
+    // A record saved in UTF-8 elsewhere would read as other characters and be saved back so: it is refused
+    // whole, like any file that is not code page 932, and so never written over.
+    if (writtenInUtf8(bytes_))
+        refuse(Error::badFileFormat());
+    // The program ends every line it writes with CR LF. A file that ends inside a line was cut by something, and
+    // what else it lost nobody knows, even where the line cut is one of the spare lines no reader asks for; a file
+    // that ends after a whole line is an older, shorter layout and reads as far as it goes.
+    if (!bytes_.isEmpty() && !bytes_.endsWith('\n'))
+        refuse(Error::badFileFormat());
 }
 
 RecordReader::~RecordReader() { close(); }
@@ -397,18 +470,12 @@ void RecordReader::close() {
 }
 
 QString RecordReader::nextLine() {
-    if (pos_ >= bytes_.size()) {
-        // A file in an older, shorter layout ends after whole lines. One whose last line has no line break may
-        // have been cut inside a value, and reads as damaged rather than as fewer values.
-        if (!bytes_.isEmpty() && !bytes_.endsWith('\n'))
-            throw Error::badFileFormat();
+    // A file in an older, shorter layout ends after whole lines; one cut inside a line was refused when opened.
+    if (pos_ >= bytes_.size())
         throw Error::pastEndOfFile();
-    }
-    // Lines end with CR LF; a lone LF or a last line without an ending are read the same way. Code page 932 never
-    // uses the bytes of CR and LF inside a character, so the bytes split into lines before they are decoded.
-    qsizetype end = bytes_.indexOf('\n', pos_);
-    if (end < 0)
-        end = bytes_.size();
+    // Lines end with CR LF; a lone LF is read the same way. Code page 932 never uses the bytes of CR and LF inside
+    // a character, so the bytes split into lines before they are decoded.
+    const qsizetype end = bytes_.indexOf('\n', pos_);
     qsizetype length = end - pos_;
     if (length > 0 && bytes_[end - 1] == '\r')
         --length;

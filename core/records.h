@@ -11,6 +11,8 @@
 // action fails half-way.
 namespace hz {
 
+class Error;
+
 // What reading one record came to.
 enum class RecordRead {
     read,       // it was read
@@ -81,18 +83,28 @@ void clearLeftoverTemporaries(const QString &windowsFolder, bool withSubfolders)
 // Forgets the kept bytes of the file at this host path, and of every file under it when it is a folder.
 void forgetRecordBytes(const QString &hostPath);
 
+// One verdict for each record: once a reader could not read a record (the one that converts a figure to 32 bits,
+// say, where another reads it as a decimal), the bytes it held are unreadable for every reader, in this click and
+// in later ones, so that no window reads them as sound and saves over them. Every RecordReader and readParsed of
+// those bytes throws the first reader's error; the verdict ends when the record holds other bytes (saved again by
+// the window the user gave the values in, put back, changed by another program), and holds again should those very
+// bytes come back. A file that could not be opened says nothing of its bytes and is not kept.
+void noteUnreadable(const QString &windowsPath, const Error &why);
+// Why the record at windowsPath is unreadable, when a reader refused the bytes it holds now; nullptr otherwise.
+const Error *refusedRecord(const QString &windowsPath);
+
 class RecordReader {
 public:
     // Opens the file for input. Throws Error: file or folder missing, a folder or something else that cannot be
-    // opened where the file should be (Error::badPath()), a file too large to be a record or one written in UTF-8
-    // (Error::badFileFormat()), or the handle already open.
+    // opened where the file should be (Error::badPath()), a file too large to be a record, one written in UTF-8 or
+    // one that ends inside a line, spare lines included (Error::badFileFormat()), bytes a reader refused before
+    // (noteUnreadable: its error), or the handle already open.
     explicit RecordReader(const QString &windowsPath);
     ~RecordReader();
     RecordReader(const RecordReader &) = delete;
     RecordReader &operator=(const RecordReader &) = delete;
 
-    // Each reads the next line. Past the last line: Error::pastEndOfFile(), or Error::badFileFormat() when that
-    // line had no line break (a file cut inside a value). A whole number rounds half to even; a line that holds no
+    // Each reads the next line. Past the last line: Error::pastEndOfFile(). A whole number rounds half to even; a line that holds no
     // number of the expected kind: Error::typeMismatch(); a line longer than longestRecordLine, with bytes that
     // are not code page 932, or with a CR inside (lines that end in CR alone): Error::badFileFormat().
     std::int32_t whole();
@@ -101,15 +113,15 @@ public:
     QString string();
 
     int linesRead() const { return next_; }
-    // True when every line has been read and the last one ended with its line break: a file in a shorter, older
-    // layout ends here. A file cut inside its last line is not at its end: the next read says it is damaged.
-    bool atEnd() const { return pos_ >= bytes_.size() && (bytes_.isEmpty() || bytes_.endsWith('\n')); }
+    // True when every line has been read: a file in a shorter, older layout ends here.
+    bool atEnd() const { return pos_ >= bytes_.size(); }
     // Closes the file early; the destructor does it otherwise.
     void close();
 
 private:
     QString nextLine();
-    void refuseOtherCodePage();
+    // Refuses the bytes read from the record at host: a verdict kept on them, another code page, a cut line.
+    void refuseDamaged(const QString &host);
     QByteArray bytes_;
     qsizetype pos_ = 0;
     int next_ = 0;

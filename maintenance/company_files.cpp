@@ -136,6 +136,7 @@ void readNamingRecord(const QString &windowsPath, const std::function<void()> &r
     try {
         read();
     } catch (const Error &e) {
+        noteUnreadable(windowsPath, e);
         throw Error(unreadableText(windowsPath, e)).aboutRecord(windowsPath);
     }
 }

@@ -4,6 +4,7 @@
 #include "core/paths.h"
 #include "core/records.h"
 #include "schedules/core/capital.h"
+#include "schedules/core/interim.h"
 #include "schedules/core/schedule1.h"
 #include "schedules/core/schedule2.h"
 #include "schedules/core/schedule4.h"
@@ -48,6 +49,8 @@ void readNamedRecord(const QString &name, const QString &windowsPath, const std:
     try {
         read();
     } catch (const Error &e) {
+        // Unreadable for every reader, so that no window saves over it from what it read before.
+        noteUnreadable(windowsPath, e);
         throw Error(QStringLiteral("%1のデータ（%2）を読めません。%3").arg(name, windowsPath, e.description()))
             .aboutRecord(windowsPath);
     }
@@ -137,6 +140,11 @@ void readScheduleRecords(std::int32_t code, PrintData &d) {
         d.prefTaxValues[k] = s1.C(k);
     for (int k = 1; k <= 9; ++k)
         d.muniTaxValues[k] = s1.D(k);
+    // 別表一's interim figures (line 14 among them) are worked out from the interim record: figures printed from
+    // one that cannot be read would be guesses. A company without one has none.
+    if (recordExists(interimAmountPath(code)))
+        readNamedRecord(QStringLiteral("中間申告"), interimAmountPath(code),
+                        [&] { readParsed(interimAmountPath(code), readInterimAmountsAt); });
 
     // The record keeps the shareholders column by column; the print data row by row, as the reader gives them.
     Schedule2Record s2;

@@ -38,8 +38,9 @@ void takeProfile(const CompanyProfileRecord &rec, PrintData &data);
 // when the company has no record; throws a named error when one exists but cannot be read.
 bool readSpecialFieldsForPrint(std::int32_t code, SpecialFieldRecord &rec, bool &olderForm);
 
-// The ten schedule records of code into the print data, in the load's order. Throws a named error at the first
-// record that cannot be read; the records before it are then in data.
+// The ten schedule records of code into the print data, in the load's order, and the interim record that 別表一's
+// interim figures come from (when the company has one). Throws a named error at the first record that cannot be
+// read; the records before it are then in data.
 void readScheduleRecords(std::int32_t code, PrintData &data);
 
 } // namespace hz

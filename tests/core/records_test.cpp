@@ -185,11 +185,7 @@ TEST_F(Records, LinesNoWriterLeavesAreFormatErrors) {
         EXPECT_EQ(errorOf([&] { r.string(); }), formatError);
     }
     writeFile(kProfile, "12\r\n\x82"); // a character cut in half by a short write
-    {
-        RecordReader r(kProfile);
-        EXPECT_EQ(r.whole(), 12);
-        EXPECT_EQ(errorOf([&] { r.whole(); }), formatError);
-    }
+    EXPECT_EQ(errorOf([] { RecordReader r(kProfile); }), formatError);
     writeFile(kProfile, "12\r\n\xFF\xFF\r\n");
     EXPECT_EQ(RecordReader(kProfile).whole(), 12);
     EXPECT_FALSE(sharedHandleOpen());
@@ -204,7 +200,8 @@ TEST_F(Records, ARecordIsReadWholeAtEverySizeUpToTheLimit) {
         SCOPED_TRACE(size);
         const qsizetype full = size / line.size();
         const qsizetype rest = size - full * line.size();
-        writeFile(kProfile, line.repeated(full) + QByteArray(rest, 'y'));
+        ASSERT_GE(rest, 2);
+        writeFile(kProfile, line.repeated(full) + QByteArray(rest - 2, 'y') + "\r\n");
         if (size > largestRecordFile) {
             EXPECT_EQ(errorOf([] { RecordReader r(kProfile); }), Error::badFileFormat().description());
             continue;
@@ -212,10 +209,9 @@ TEST_F(Records, ARecordIsReadWholeAtEverySizeUpToTheLimit) {
         RecordReader r(kProfile);
         for (qsizetype i = 0; i < full; ++i)
             ASSERT_EQ(r.string().size(), 998);
-        EXPECT_EQ(r.string(), QString(rest, u'y'));
-        // The last line has no line break: the file may have been cut there, and is no older, shorter layout.
-        EXPECT_FALSE(r.atEnd());
-        EXPECT_EQ(errorOf([&r] { r.string(); }), Error::badFileFormat().description());
+        EXPECT_EQ(r.string(), QString(rest - 2, u'y'));
+        EXPECT_TRUE(r.atEnd());
+        EXPECT_EQ(errorOf([&r] { r.string(); }), Error::pastEndOfFile().description());
     }
     EXPECT_FALSE(sharedHandleOpen());
 }
@@ -239,8 +235,8 @@ TEST_F(Records, AtEndAfterTheLastLine) {
 }
 
 // Lines that end in LF alone read as CR LF ones. Lines that end in CR alone read as one line where several values
-// are due, and are refused, as is a file that ends early inside a line: only a file that ends after whole lines is
-// an older, shorter one. A full-width digit in a record is no number: records hold ASCII.
+// are due, and are refused, as is a file that ends inside a line, wherever the line is: only a file that ends after
+// whole lines is an older, shorter one. A full-width digit in a record is no number: records hold ASCII.
 TEST_F(Records, LineEndingsAndWhereAFileMayEnd) {
     const QString damaged = Error::badFileFormat().description();
     const QString pastEnd = Error::pastEndOfFile().description();
@@ -252,32 +248,26 @@ TEST_F(Records, LineEndingsAndWhereAFileMayEnd) {
     const Case cases[] = {
         {"CR LF, two values", "1\r\n2\r\n", {"1", "2", pastEnd}},
         {"LF alone", "1\n2\n3\n", {"1", "2", "3", pastEnd}},
-        {"no final line break", "1\r\n2\r\n3", {"1", "2", "3", damaged}},
+        {"no final line break", "1\r\n2\r\n3", {damaged}},
+        // Refused before the values a reader asks for: what else a cut file lost nobody knows.
+        {"cut inside a spare line", "1\r\n2\r\n\"\x97\\\x94\xf5" "1\"\r\n\"\x97\\\x94", {damaged}}, // 予備1, 予…
+        {"cut between CR and LF", "1\r\n2\r", {damaged}},
         {"CR alone", "1\r2\r3\r", {damaged}},
         {"CR alone after CR LF", "1\r\n2\r3\r\n", {"1", damaged}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(kProfile, c.bytes);
-        RecordReader r(kProfile);
         QStringList reads;
-        for (;;) {
-            try {
+        try {
+            RecordReader r(kProfile);
+            for (;;)
                 reads << QString::number(r.whole());
-            } catch (const Error &e) {
-                reads << e.description();
-                break;
-            }
+        } catch (const Error &e) {
+            reads << e.description();
         }
         EXPECT_EQ(reads, c.reads);
-    }
-    // Only a file that ends after whole lines is at its end, where an older, shorter layout ends.
-    for (const auto &[bytes, atEnd] : {std::pair{QByteArray("1\n2\n"), true}, {QByteArray("1\r\n2"), false}}) {
-        writeFile(kProfile, bytes);
-        RecordReader r(kProfile);
-        r.whole();
-        r.whole();
-        EXPECT_EQ(r.atEnd(), atEnd) << bytes.toStdString();
+        EXPECT_FALSE(sharedHandleOpen());
     }
     writeFile(kProfile, "\x82\x50\x82\x51\r\n"); // "１２"
     EXPECT_EQ(errorOf([] { RecordReader(kProfile).whole(); }), Error::typeMismatch().description());
@@ -642,6 +632,52 @@ TEST_F(Records, AnActionParsesEachRecordOnceUntilItChangesIt) {
         EXPECT_EQ(readParsed(kProfile, parseFirst), 5);
         EXPECT_FALSE(sharedHandleOpen());
     }
+}
+
+// Bytes one reader could not read are refused by every reader, also one that parsed them as sound before in the
+// same action and in later actions, with the first reader's reason; the record reads again once it holds other
+// bytes, and is refused again should those very bytes come back. A file that could not be opened leaves no verdict.
+TEST_F(Records, BytesOneReaderRefusedAreRefusedByEveryReader) {
+    ensureDataRoot();
+    const QString overflow = Error::overflow().description();
+    const QByteArray refused = lines({"1", "3000000000"});
+    writeFile(kProfile, refused);
+    {
+        const RecordCacheScope action(RecordCacheScope::Writes::atEnd);
+        EXPECT_EQ(readParsed(kProfile, parseFirst), 1);
+        EXPECT_EQ(refusedRecord(kProfile), nullptr);
+        noteUnreadable(kProfile, Error::overflow());
+        noteUnreadable(kProfile, Error::typeMismatch()); // the first reason stands
+        EXPECT_EQ(errorOf([] { readParsed(kProfile, parseFirst); }), overflow);
+        EXPECT_EQ(errorOf([] { RecordReader r(kProfile); }), overflow);
+        ASSERT_NE(refusedRecord(kProfile), nullptr);
+        EXPECT_EQ(refusedRecord(kProfile)->description(), overflow);
+        // Saved again within the action: the new bytes read.
+        save(kProfile, QStringLiteral("4"));
+        EXPECT_EQ(readParsed(kProfile, parseFirst), 4);
+        EXPECT_EQ(refusedRecord(kProfile), nullptr);
+        dropPendingRecord(hostPath(kProfile));
+    }
+    // The next action: the bytes on the disk are still the refused ones.
+    EXPECT_EQ(errorOf([] { RecordReader r(kProfile); }), overflow);
+    {
+        const RecordCacheScope action;
+        EXPECT_EQ(errorOf([] { readParsed(kProfile, parseSecond); }), overflow);
+    }
+    writeFile(kProfile, lines({"1", "2"}));
+    EXPECT_EQ(RecordReader(kProfile).whole(), 1);
+    EXPECT_EQ(refusedRecord(kProfile), nullptr);
+    writeFile(kProfile, refused);
+    EXPECT_EQ(errorOf([] { RecordReader r(kProfile); }), overflow);
+
+    // Opening failures say nothing of the bytes.
+    const QString other = QStringLiteral("c:\\法人税\\法人名\\13.txt");
+    writeFile(other, lines({"1"}));
+    for (const Error &e : {Error::fileAlreadyOpen(), Error::fileNotFound(), Error::pathNotFound(), Error::badPath()})
+        noteUnreadable(other, e);
+    EXPECT_EQ(refusedRecord(other), nullptr);
+    EXPECT_EQ(RecordReader(other).whole(), 1);
+    EXPECT_FALSE(sharedHandleOpen());
 }
 
 // A record that holds bytes already parsed under another name (a copy from the backup drive put in place) is served

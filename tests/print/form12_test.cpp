@@ -552,9 +552,9 @@ TEST_F(PrintWindow, TaxAccountantIsSavedForEveryCompanyAndReadByTheLoad) {
     EXPECT_EQ(form12().data.accountantTexts[2], QStringLiteral("03-1111-2222"));
 }
 
-// The accountant's file as other programs leave it. Lines in LF alone, or a last line without its line break, read
-// whole; lines in CR alone, or a file cut inside a line, are said and saved over by nothing; a file that ends after
-// whole lines is an older, shorter one. "登録実行" with nothing typed never loses a value the file held.
+// The accountant's file as other programs leave it. Lines in LF alone read whole; lines in CR alone, or a file that
+// ends inside a line (its last value without a line break), are said and saved over by nothing; a file that ends
+// after whole lines is an older, shorter one. "登録実行" with nothing typed never loses a value the file held.
 TEST_F(PrintWindow, AccountantFilesOfOtherLineEndingsAreReadWholeOrSaid) {
     const QStringList values = {"税理士一郎", "03-1111-2222", "東京都中央区銀座1-1", "12345", "京橋支部"};
     const auto joined = [&](int count, const QByteArray &lineEnd, bool finalBreak) {
@@ -572,7 +572,8 @@ TEST_F(PrintWindow, AccountantFilesOfOtherLineEndingsAreReadWholeOrSaid) {
     };
     const Case cases[] = {
         {"LF alone", joined(5, "\n", true), 5},
-        {"no final line break", joined(5, "\r\n", false), 5},
+        // Ends inside its fifth line: cut there, whatever a reader of five values would make of it.
+        {"no final line break", joined(5, "\r\n", false), -1},
         {"older, two values", joined(2, "\r\n", true), 2},
         {"CR alone", joined(5, "\r", true), -1},
         {"CR alone, no final line break", joined(5, "\r", false), -1},
