@@ -213,9 +213,8 @@ Page::TextBox roomBetweenCapitalAndKind(const Page &page, std::span<const FieldI
         capital->y + figureInkMm(printFont(page.fontName(), capital->size), fmtAmount(widestAmount)).bottom();
     double kindInkTop = std::numeric_limits<double>::infinity();
     for (const TextItem &mark : a4CompanyKind)
-        kindInkTop = std::min(kindInkTop, mark.y + textInkMm(printFont(page.fontName(), mark.size),
-                                                             QString::fromUtf16(mark.text))
-                                                       .top());
+        kindInkTop = std::min(
+            kindInkTop, mark.y + textInkMm(printFont(page.fontName(), mark.size), QString::fromUtf16(mark.text)).top());
     return roomBetweenItems(page, f.box, capitalInkBottom, kindInkTop);
 }
 

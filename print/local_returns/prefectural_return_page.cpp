@@ -136,7 +136,7 @@ void companyBlock(Page &page) {
     // where the mark's ends, so that the reading loses no more of its height than the mark takes.
     page.textInBox(27, 49, d.companyTexts[4],
                    roomBetweenItems(page, {26.7, 48.95, 197, 52.95}, capitalTotalMarkInkBottom()));
-    eraDate(page, {42, 49, 56}, 259, n[9], n[10], n[11]);        // 決算確定の日
+    eraDate(page, {42, 49, 56}, 259, n[9], n[10], n[11]); // 決算確定の日
     page.text(blueReturn);
     // The bank's texts stop before the column of the accountant's telephone.
     field(149, 264, d.refundBankTexts[1], {148.7, 263.95, 188, 268.95}); // 銀行名

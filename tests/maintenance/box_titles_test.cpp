@@ -90,8 +90,8 @@ TEST_F(DataWindowBoxes, EachBoxIsTitledByWhatStoppedTheActionAndTheWindowStaysIn
     };
     const Case cases[] = {
         // A damaged record: the same title whichever action read it.
-        {"backup of a damaged record", [&] { cut(schedule4); }, &Form10::Command1, "1", "",
-         unreadableTitle, unreadableText(schedule4, Error::pastEndOfFile())},
+        {"backup of a damaged record", [&] { cut(schedule4); }, &Form10::Command1, "1", "", unreadableTitle,
+         unreadableText(schedule4, Error::pastEndOfFile())},
         {"restore of a damaged backup",
          [&] {
              backUp1();
@@ -99,15 +99,15 @@ TEST_F(DataWindowBoxes, EachBoxIsTitledByWhatStoppedTheActionAndTheWindowStaysIn
          },
          &Form10::Command2, "1", "", unreadableTitle,
          unreadableText(QStringLiteral("a:\\法人税\\別表\\10401.txt"), Error::pastEndOfFile())},
-        {"copy of a damaged record", [&] { cut(schedule4); }, &Form10::Command18, "1", "5",
-         unreadableTitle, unreadableText(schedule4, Error::pastEndOfFile())},
-        {"rollover of a damaged record", [&] { cut(schedule4); }, &Form10::Command5, "1", "",
-         unreadableTitle, unreadableText(schedule4, Error::pastEndOfFile())},
+        {"copy of a damaged record", [&] { cut(schedule4); }, &Form10::Command18, "1", "5", unreadableTitle,
+         unreadableText(schedule4, Error::pastEndOfFile())},
+        {"rollover of a damaged record", [&] { cut(schedule4); }, &Form10::Command5, "1", "", unreadableTitle,
+         unreadableText(schedule4, Error::pastEndOfFile())},
         // No backup to restore: an empty floppy, one without the company, one without a record of it; no floppy.
-        {"restore from an empty floppy", [] { floppyDrive(); }, &Form10::Command2, "1", "",
-         noBackupTitle, unreadableText(floppyProfile, Error::pathNotFound())},
-        {"restore of a company never backed up", [this] { backUp1(); }, &Form10::Command2, "2", "",
-         noBackupTitle, unreadableText(QStringLiteral("a:\\法人税\\法人名\\2.txt"), Error::fileNotFound())},
+        {"restore from an empty floppy", [] { floppyDrive(); }, &Form10::Command2, "1", "", noBackupTitle,
+         unreadableText(floppyProfile, Error::pathNotFound())},
+        {"restore of a company never backed up", [this] { backUp1(); }, &Form10::Command2, "2", "", noBackupTitle,
+         unreadableText(QStringLiteral("a:\\法人税\\法人名\\2.txt"), Error::fileNotFound())},
         {"restore of a backup without a record",
          [this] {
              backUp1();
@@ -115,7 +115,12 @@ TEST_F(DataWindowBoxes, EachBoxIsTitledByWhatStoppedTheActionAndTheWindowStaysIn
          },
          &Form10::Command2, "1", "", noBackupTitle,
          unreadableText(QStringLiteral("a:\\法人税\\別表\\10601.txt"), Error::fileNotFound())},
-        {"restore without a floppy", {}, &Form10::Command2, "1", "", floppyTitle,
+        {"restore without a floppy",
+         {},
+         &Form10::Command2,
+         "1",
+         "",
+         floppyTitle,
          unreadableText(floppyProfile, Error::pathNotFound())},
         // A code box without a code: the title asks for the code.
         {"backup without a code", [] { floppyDrive(); }, &Form10::Command1, "", "", codeTitle,
@@ -132,11 +137,15 @@ TEST_F(DataWindowBoxes, EachBoxIsTitledByWhatStoppedTheActionAndTheWindowStaysIn
          &Form10::Command1, "1", "", floppyTitle,
          unreadableText(QStringLiteral("c:\\法人税\\別表\\10201.txt"), Error::fileNotFound())},
         {"backup without a floppy", {}, &Form10::Command1, "1", "", floppyTitle, Error::pathNotFound().description()},
-        {"copy without a target code", {}, &Form10::Command18, "1", "", copyTitle,
-         Error::typeMismatch().description()},
-        {"floppy deletion of a company not on it", [] { floppyDrive(); }, &Form10::Command3, "1",
-         "", codeTitle, unreadableText(floppyProfile, Error::pathNotFound())},
-        {"deletion of a code without a company", {}, &Form10::Command19, "7", "", codeTitle,
+        {"copy without a target code", {}, &Form10::Command18, "1", "", copyTitle, Error::typeMismatch().description()},
+        {"floppy deletion of a company not on it", [] { floppyDrive(); }, &Form10::Command3, "1", "", codeTitle,
+         unreadableText(floppyProfile, Error::pathNotFound())},
+        {"deletion of a code without a company",
+         {},
+         &Form10::Command19,
+         "7",
+         "",
+         codeTitle,
          unreadableText(QStringLiteral("c:\\法人税\\法人名\\7.txt"), Error::fileNotFound())},
     };
     for (const Case &c : cases) {

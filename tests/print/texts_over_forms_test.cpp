@@ -174,10 +174,10 @@ namespace hz::test {
 namespace {
 
 // The readings whose boxes a figure or mark of the form reaches into: 第六号様式's 代表者ふりがな under the ▲ of a
-// 合計額 below 0, and 別表一's 法人名フリガナ under the capital's commas. Over the drawing each prints at the size it prints
-// over a scan wherever its text fits there, and 法人名フリガナ prints whole on two lines up to 84 characters: the boxes
-// drawn round the figure and the mark take from the readings no more height than their ink does. (Every item's ink
-// clear of the drawn rules is the guide sheets' test and the test of the ink clear of rules.)
+// 合計額 below 0, and 別表一's 法人名フリガナ under the capital's commas. Over the drawing each prints at the size it
+// prints over a scan wherever its text fits there, and 法人名フリガナ prints whole on two lines up to 84 characters:
+// the boxes drawn round the figure and the mark take from the readings no more height than their ink does. (Every
+// item's ink clear of the drawn rules is the guide sheets' test and the test of the ink clear of rules.)
 TEST_F(TextsOverForms, ReadingsUnderAFigureOrAMarkPrintAtTheirSizeAndWhole) {
     const QString reading = QStringLiteral(
         "カブシキガイシャヒガシニホンソウゴウフドウサンコンサルティングアンドマネジメントカントウコウシンエツ");
