@@ -360,7 +360,7 @@ void Form1::Command1_Click() {
     try {
         Form2 &f = form2();
         f.Text100.setText(plain(currentCode));
-        press(f.Command9);
+        f.startNewRegistration();
         f.show();
     } catch (const Error &) {
     }

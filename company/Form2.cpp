@@ -582,4 +582,11 @@ void Form2::Command13_Click() {}
 
 void Form2::Command10_Click() { showMenu(); }
 
+// 法人コード keeps the start day, which the window first shows as 1; a registration begun from the menu starts with no
+// day of the company typed before, like every other box.
+void Form2::startNewRegistration() {
+    press(Command9);
+    Text15.setText(QString());
+}
+
 } // namespace hz

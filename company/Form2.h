@@ -124,6 +124,9 @@ public:
     void Command13_Click(); // 市役所・区役所: a caption only
     void Command10_Click(); // menu
 
+    // The menu's 会社登録: a new registration, every box of the window empty.
+    void startNewRegistration();
+
 protected:
     void setupUi(QWidget *window) override;
 

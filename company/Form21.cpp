@@ -12,6 +12,7 @@ namespace hz {
 const QString Form21::noPrinterNote =
     QStringLiteral("プリンタが設定されていません。デスクトップのプリンタの設定か lpadmin でプリンタを追加してから、"
                    "この画面を開き直してください。");
+const QString Form21::noChoiceNote = QStringLiteral("プリンタが選ばれていません。一覧から選んでください。");
 
 Form21::Form21() : Form(QStringLiteral("Form21"), QStringLiteral("プリンタの変更")) {
     Command1.onClick([this] { Command1_Click(); });
@@ -62,15 +63,18 @@ void Form21::listPrinters() {
 void Form21::Command1_Click() {
     // Without any printer listed the system is asked again, since one may have been added while the window stood
     // open: the printers found are shown for the user to choose from. With still none there is none to set, and the
-    // user is told how to add one. Without a selection there is no printer to set.
+    // user is told how to add one. Without a selection (a click on the list's empty part takes it away) there is no
+    // printer to set: the user is told to choose one, and the default stays as it was.
     if (List1.listCount() == 0) {
         listPrinters();
         if (List1.listCount() == 0)
             msgBox(noPrinterNote, mb::OkWarning, caption());
         return;
     }
-    if (List1.listIndex() < 0)
+    if (List1.listIndex() < 0) {
+        msgBox(noChoiceNote, mb::OkWarning, caption());
         return;
+    }
     // A printer that cannot be made the default is said; the window stays for another choice.
     try {
         services().setDefaultPrinter(List1.itemText(List1.listIndex()));

@@ -18,6 +18,8 @@ public:
 
     // What the window says when the system has no printer.
     static const QString noPrinterNote;
+    // What 設 定 says when printers are listed and none of them is chosen.
+    static const QString noChoiceNote;
 
     // The menu's プリンタの変更: shows the window with the system's printers as they are now, whether the window was
     // hidden or unloaded since, so a printer added meanwhile is there.

@@ -27,6 +27,10 @@ namespace {
 const QString kCodeTitle = QStringLiteral("法人コードの入力");
 const QString kFloppyTitle = QStringLiteral("フロッピーを準備してください。");
 const QString kCopyTitle = QStringLiteral("リストア情報");
+// The titles of boxes about what stopped an action, whichever action met it: a record that cannot be read, and a
+// company that has no backup on the floppy.
+const QString kUnreadableTitle = QStringLiteral("読み込めないファイル");
+const QString kNoBackupTitle = QStringLiteral("フロッピーにデータがありません。");
 const QString kOverwriteTitle = QStringLiteral("書き換えますか");
 const QString kDeleteQuestion = QStringLiteral("　を削除しますか");
 const QString kRolloverQuestion = QStringLiteral("　を更新しますか");
@@ -37,6 +41,24 @@ constexpr unsigned kButtonFace = 0x8000000F;
 constexpr unsigned kRed = 0x000000FF;
 
 using company_files::requireFile;
+
+// The company code box holds; false, with a box titled 法人コードの入力, when it holds none.
+bool codeFrom(const TextBox &box, std::int32_t &code) {
+    try {
+        code = toWhole(box.text());
+        return true;
+    } catch (const Error &e) {
+        actionErrorBox(e, kCodeTitle);
+        return false;
+    }
+}
+
+// The title of the box of a failure that stopped an action titled actionTitle. A record that stands where it should
+// and cannot be read is said as that, whichever step of the action read it: a title naming the action's other cause
+// (the floppy, the code) would send the user after the wrong thing. A record that is missing keeps the action's title.
+QString titleFor(const Error &e, const QString &actionTitle) {
+    return !e.record().isEmpty() && recordExists(e.record()) ? kUnreadableTitle : actionTitle;
+}
 
 CompanyProfileRecord readFullProfileNamed(const QString &windowsPath) {
     CompanyProfileRecord profile;
@@ -260,9 +282,12 @@ void Form10::Command5_Click() {
         reloadWindowsHolding(code);
         beep();
     } catch (const Error &e) {
-        actionErrorBox(e, kCodeTitle);
+        // The user stays in this window, in front, to see to what the box says.
+        actionErrorBox(e, titleFor(e, kCodeTitle));
+        setBackColor(vbColor(kButtonFace));
+        return;
     }
-    // The menu comes back with its list read once, whether the rollover was done or stopped.
+    // The menu comes back with the new year in its list.
     setBackColor(vbColor(kButtonFace));
     backToMenu();
 }
@@ -270,10 +295,12 @@ void Form10::Command5_Click() {
 // フロッピーへコピーする: the ten files, and the other records the company has, are copied to the floppy only when all
 // of them could be read.
 void Form10::Command1_Click() {
+    std::int32_t code = 0;
+    if (!codeFrom(Text6, code))
+        return;
     // Outside the trap, so the bar still shows how far the backup got while its error box is up.
     std::optional<ProgressShown> progress;
     try {
-        const std::int32_t code = toWhole(Text6.text());
         progress.emplace(ProgressBar1);
         const QStringList files = company_files::coreFiles(code);
         const QStringList others = company_files::otherRecordFiles(code);
@@ -296,7 +323,7 @@ void Form10::Command1_Click() {
         progress.reset();
         beep();
     } catch (const Error &e) {
-        actionErrorBox(e, kFloppyTitle);
+        actionErrorBox(e, titleFor(e, kFloppyTitle));
     }
 }
 
@@ -306,8 +333,10 @@ void Form10::Command1_Click() {
 // out from it, so one newer than the backup would give the restored company other figures than it was backed up
 // with. Without it, the restored 別表一's own figures are taken as the entries when the company is next opened.
 void Form10::Command2_Click() {
+    std::int32_t code = 0;
+    if (!codeFrom(Text6, code))
+        return;
     try {
-        const std::int32_t code = toWhole(Text6.text());
         const QStringList files = company_files::coreFiles(code);
         const QStringList others = company_files::otherRecordFiles(code);
         // Every record of the backup is read first: a damaged one never takes the place of the sound one on the
@@ -332,15 +361,22 @@ void Form10::Command2_Click() {
         press(Command4);
         reloadWindowsHolding(code);
     } catch (const Error &e) {
-        actionErrorBox(e, kCodeTitle);
+        // A record missing on the floppy is a backup that is not there (or not whole); without the drive's folder,
+        // there is no floppy.
+        QString title = titleFor(e, kCodeTitle);
+        if (e.record().startsWith(QStringLiteral("a:")) && !recordExists(e.record()))
+            title = folderExists(QStringLiteral("a:\\")) ? kNoBackupTitle : kFloppyTitle;
+        actionErrorBox(e, title);
     }
 }
 
 // フロッピーより削除する
 void Form10::Command3_Click() {
+    std::int32_t code = 0;
+    if (!codeFrom(Text6, code))
+        return;
     std::optional<ProgressShown> progress;
     try {
-        const std::int32_t code = toWhole(Text6.text());
         const QString floppyProfile = company_files::onFloppy(profilePath(code));
         requireFile(floppyProfile);
         progress.emplace(ProgressBar1);
@@ -366,8 +402,11 @@ void Form10::Command3_Click() {
 // decide 別表一's). Every record copied is read first, and they are put in place together. The statements of the
 // companion program are no records of this program: they are copied as they are.
 void Form10::Command18_Click() {
+    std::int32_t source = 0;
+    if (!codeFrom(Text6, source))
+        return;
+    bool copied = false;
     try {
-        const std::int32_t source = toWhole(Text6.text());
         const std::int32_t target = toWhole(Text39.text());
         if (!isCompanyCode(target))
             throw Error(kTargetOutOfRange);
@@ -406,23 +445,30 @@ void Form10::Command18_Click() {
             reloadWindowsHolding(target);
             backToMenu();
             beep();
+            copied = true;
         }
     } catch (const Error &e) {
-        actionErrorBox(e, kCopyTitle);
+        actionErrorBox(e, titleFor(e, kCopyTitle));
     }
-    backToMenu();
+    // The menu comes forward with the copy in its list; after a box or a cancel nothing changed, and the user stays
+    // in this window.
+    if (copied)
+        backToMenu();
 }
 
 // HDDより削除する: the whole company, its other records and statements included, so that a company registered
 // later under the code starts with nothing of it.
 void Form10::Command19_Click() {
+    std::int32_t code = 0;
+    if (!codeFrom(Text6, code))
+        return;
     try {
-        const std::int32_t code = toWhole(Text6.text());
         requireFile(profilePath(code));
         setBackColor(vbColor(kRed));
         confirmAnswer =
             msgBox(QString(), mb::OkCancelQuestion, company_files::companyNameIn(profilePath(code)) + kDeleteQuestion);
-        if (confirmAnswer == mb::Ok) {
+        const bool deleting = confirmAnswer == mb::Ok;
+        if (deleting) {
             const QStringList files = company_files::scheduleFiles(code) + company_files::otherRecordFiles(code) +
                                       company_files::statementFiles(code);
             for (const QString &file : files)
@@ -430,13 +476,17 @@ void Form10::Command19_Click() {
             deleteFile(profilePath(code));
         }
         setBackColor(vbColor(kButtonFace));
-        backToMenu();
+        // The menu comes forward without the company in its list; after a cancel, which changed nothing, the user
+        // stays in this window.
+        if (deleting)
+            backToMenu();
         beep();
+        if (deleting)
+            backToMenu();
     } catch (const Error &e) {
         actionErrorBox(e, kCodeTitle);
         setBackColor(vbColor(kButtonFace));
     }
-    backToMenu();
 }
 
 Form10 &form10() { return loadedForm<Form10>(); }

@@ -2,10 +2,12 @@
 
 #include "core/numbers.h"
 #include "print/fonts.h"
+#include "print/room_between_items.h"
 #include "schedules/core/schedule2.h"
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <span>
 
 // Schedule 1 (別表一) twice: over the image of the form on A4 copy paper, and as values alone onto the tax office's
@@ -194,8 +196,27 @@ struct FieldItem {
     Field field;
     int k; // element of companyTexts or refundBankTexts
     Page::TextBox box;
-    bool ruleOnTop = false; // an item above leaves no room for the drawing's top rule above the box
+    // The capital's figure above reaches down into the box, and the 〇 of 同非区分 stand just under it.
+    bool betweenCapitalAndKind = false;
 };
+
+// 同非区分: 同族会社, 非同族会社.
+constexpr TextItem a4CompanyKind[] = {{11, 108, 43, u"〇"}, {11, 124, 43, u"〇"}};
+
+// The room of a field between the capital of its table, whose commas reach down into the field's box, and the 〇 of
+// 同非区分 under it: over the drawing of the form the field's box is drawn on the boxes round their ink, so that the
+// field loses no more height to the capital than its ink takes, and takes what the 〇 leave below.
+Page::TextBox roomBetweenCapitalAndKind(const Page &page, std::span<const FieldItem> items, const FieldItem &f) {
+    const auto capital =
+        std::find_if(items.begin(), items.end(), [](const FieldItem &i) { return i.field == Field::Capital; });
+    const double capitalInkBottom =
+        capital->y + figureInkMm(printFont(page.fontName(), capital->size), fmtAmount(widestAmount)).bottom();
+    double kindInkTop = std::numeric_limits<double>::infinity();
+    for (const TextItem &mark : a4CompanyKind)
+        kindInkTop = std::min(
+            kindInkTop, mark.y + textInkMm(printFont(page.fontName(), mark.size), QString::fromUtf16(mark.text)).top());
+    return roomBetweenItems(page, f.box, capitalInkBottom, kindInkTop);
+}
 
 // overForm: the page prints over the form's picture, whose boxes its texts keep clear of (roomInFormBox); else onto
 // the tax office's own sheet, in the boxes as they are.
@@ -203,7 +224,9 @@ void printFields(Page &page, std::span<const FieldItem> items, bool overForm) {
     const PrintData &d = page.data;
     for (const FieldItem &f : items) {
         page.fontSize(f.size);
-        const Page::TextBox room = overForm ? page.roomInFormBox(f.box, f.ruleOnTop) : f.box;
+        const Page::TextBox room = !overForm                 ? f.box
+                                   : f.betweenCapitalAndKind ? roomBetweenCapitalAndKind(page, items, f)
+                                                             : page.roomInFormBox(f.box);
         switch (f.field) {
         case Field::Company:
             page.textInBox(f.x, f.y, d.companyTexts[f.k], room);
@@ -243,8 +266,6 @@ constexpr TextItem a4Marks[] = {
     {11, 108, 80, u"確　定"}, // the title's blank: 事業年度分の確定申告書
     {11, 188, 75, u"〇"},     // 否 of 別表等 送付要否
 };
-// 同非区分: 同族会社, 非同族会社.
-constexpr TextItem a4CompanyKind[] = {{11, 108, 43, u"〇"}, {11, 124, 43, u"〇"}};
 constexpr Shifts a4HeaderShifts{0, 0, 0, -2};
 
 // 還付を受けようとする金融機関等, 1 mm above the layout: the bank before the branch, the branch before the account

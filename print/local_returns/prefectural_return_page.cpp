@@ -4,6 +4,7 @@
 #include "print/local_returns/margin_column.h"
 #include "print/local_returns/nine_box_rows.h"
 #include "print/pages.h"
+#include "print/room_between_items.h"
 #include "schedules/core/schedule1.h"
 #include "text/japanese_text.h"
 
@@ -38,6 +39,7 @@ constexpr TextItem blueReturn{9, 97, 264, u"青  色"};
 constexpr NineBoxRow capitalRow{1, 9, false, 167, 0 + 30, -5, 3};
 constexpr NineBoxRow capitalReserveRow{1, 9, true, 167, 6 + 30, -5, 3};
 constexpr NineBoxRow capitalTotalRow{1, 9, true, 167, 13 + 30, -5, 2};
+constexpr double capitalBlockPoints = 11;
 // The texts level with the block end before the ▲ its rows print 4 mm left of their first digit, at 155.5 for a
 // figure of ten digits.
 constexpr double capitalBlockLeft = 155;
@@ -96,14 +98,20 @@ void printDownwards(Page &page, const QString &s, const MarginColumn &column, do
         page.keepShortened(s);
 }
 
+// Where the ink of the ▲ of a 合計額 below 0 ends, printed as the capital block's rows print it.
+double capitalTotalMarkInkBottom() {
+    return capitalTotalRow.baseY + capitalTotalRow.offsetY +
+           textInkMm(printFont(fontname::mincho, capitalBlockPoints), QStringLiteral("▲")).bottom();
+}
+
 void companyBlock(Page &page) {
     const PrintData &d = page.data;
     const auto &n = d.companyNumbers;
 
     // Each text the filer typed, in its field's box on the form.
     const auto field = [&page](double x, double y, const QString &s, const Page::TextBox &box,
-                               TextKind kind = TextKind::name, bool ruleOnTop = false) {
-        page.textInBox(x, y, s, page.roomInFormBox(box, ruleOnTop), kind);
+                               TextKind kind = TextKind::name) {
+        page.textInBox(x, y, s, page.roomInFormBox(box), kind);
     };
 
     page.font(fontname::brush, 11);
@@ -124,9 +132,11 @@ void companyBlock(Page &page) {
     // 電話 and ふりがな stand level with 資本積立金額, and stop before it.
     field(90, 37, d.companyTexts[8], {89.7, 36.95, capitalBlockLeft, 40.95});
     field(27, 41, d.companyTexts[1], {26.7, 40.95, capitalBlockLeft, 44.95});
-    // 代表者のふりがな, under the ▲ of a 合計額 below 0.
-    field(27, 49, d.companyTexts[4], {26.7, 48.95, 197, 52.95}, TextKind::name, true);
-    eraDate(page, {42, 49, 56}, 259, n[9], n[10], n[11]);        // 決算確定の日
+    // 代表者のふりがな, under the ▲ of a 合計額 below 0, whose ink reaches down into its box: the drawn box starts
+    // where the mark's ends, so that the reading loses no more of its height than the mark takes.
+    page.textInBox(27, 49, d.companyTexts[4],
+                   roomBetweenItems(page, {26.7, 48.95, 197, 52.95}, capitalTotalMarkInkBottom()));
+    eraDate(page, {42, 49, 56}, 259, n[9], n[10], n[11]); // 決算確定の日
     page.text(blueReturn);
     // The bank's texts stop before the column of the accountant's telephone.
     field(149, 264, d.refundBankTexts[1], {148.7, 263.95, 188, 268.95}); // 銀行名
@@ -213,7 +223,7 @@ void PrefecturalReturnPage(Page &page) {
     PageState &st = page.state;
     companyBlock(page);
 
-    page.font(fontname::mincho, 11);
+    page.font(fontname::mincho, capitalBlockPoints);
     const CapitalBlock capital = capitalBlock(page.data);
     printNineBoxRow(page, capitalRow, capital.capital);
     printNineBoxRow(page, capitalReserveRow, capital.reserves);

@@ -606,6 +606,33 @@ TEST_F(Registration, CodeButtonAndClearEmptyExactlyTheirBoxes) {
     expectEmpty({&f.Text21, &f.Text20, &f.Text4}, "当座");
 }
 
+// 会社登録 from the menu begins a new company: after one was typed and registered, "menu" and 会社登録 again show every
+// box of the window empty, the start day with the others, so that nothing of the company before goes with the next.
+TEST_F(Registration, TheMenusRegistrationStartsWithEveryBoxEmpty) {
+    rateTable();
+    click(form1().Command1);
+    Form2 &f = form2();
+    typeCompany();
+    f.Text15.setText("20");
+    click(f.Command18); // 当座預金
+    click(f.Command4);
+    ASSERT_TRUE(svc.boxes.empty());
+    ASSERT_TRUE(exists(kProfile7));
+    click(f.Command10);
+
+    click(form1().Command1);
+    ASSERT_TRUE(f.isVisible());
+    int boxes = 0;
+    for (Control *c : f.controls())
+        if (auto *box = dynamic_cast<TextBox *>(c); box && box != &f.Text100) {
+            EXPECT_EQ(box->text(), QString()) << box->name().toStdString();
+            ++boxes;
+        }
+    EXPECT_EQ(boxes, 27);
+    EXPECT_EQ(f.Label11.caption(), QString());
+    EXPECT_TRUE(svc.boxes.empty());
+}
+
 TEST_F(Registration, SmallButtons) {
     Form2 &f = form2();
     f.Text3.setText("山田商店");

@@ -7,8 +7,11 @@
 #include "platform/services.h"
 #include "tests/support/fixture.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QListWidget>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -323,7 +326,8 @@ TEST_F(TermsNotesPrinter, SettingMakesTheSelectedPrinterTheDefault) {
 }
 
 // With no printer at all, the window says so in the list's place and its 設 定, still finding none when it asks
-// again, says how to add one; with a printer but none selected, 設 定 stops quietly. Either way nothing changes and the window stays.
+// again, says how to add one; with a printer but none selected, 設 定 says that none is chosen. Either way nothing
+// changes and the window stays.
 TEST_F(TermsNotesPrinter, SettingWithoutASelectionOrWithoutAnyPrinter) {
     struct Case {
         const char *name;
@@ -353,13 +357,56 @@ TEST_F(TermsNotesPrinter, SettingWithoutASelectionOrWithoutAnyPrinter) {
             EXPECT_TRUE(Form21::noPrinterNote.contains(QStringLiteral("lpadmin")));
             EXPECT_TRUE(Form21::noPrinterNote.contains(QStringLiteral("この画面を開き直してください")));
         } else {
-            EXPECT_TRUE(svc.boxes.empty());
+            ASSERT_EQ(svc.boxes.size(), 1u);
+            EXPECT_EQ(svc.boxes[0].prompt, Form21::noChoiceNote);
+            EXPECT_EQ(svc.boxes[0].title, QStringLiteral("プリンタの変更"));
+            EXPECT_EQ(svc.boxes[0].buttons, mb::OkWarning);
+            // The list stays as it was, for the user to choose from.
+            EXPECT_EQ(listed(), QStringList{"A"});
         }
         EXPECT_FALSE(svc.ended);
         EXPECT_TRUE(form21().isVisible());
         EXPECT_FALSE(form1().isVisible());
         unloadAllForms();
     }
+}
+
+// A click on the list's empty part, below its last printer, takes the choice away as the list does for any user:
+// 設 定 then says that no printer is chosen, makes none the default and leaves the window in front for a choice. A
+// printer chosen afterwards is set as usual.
+TEST_F(TermsNotesPrinter, SettingAfterAClickOnTheListsEmptyPartSaysThatNoneIsChosen) {
+    startWithAcceptedTerms();
+    svc.installedPrinters = {"事務所A", "PDF"};
+    click(form1().Command27);
+    form1().hide();
+    auto *list = static_cast<QListWidget *>(form21().List1.widget());
+    ASSERT_EQ(form21().List1.listIndex(), 0);
+    const QRect last = list->visualItemRect(list->item(list->count() - 1));
+    const QPoint empty(last.left() + 4, last.bottom() + 8);
+    ASSERT_TRUE(list->viewport()->rect().contains(empty));
+    ASSERT_FALSE(list->indexAt(empty).isValid());
+    for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, QPointF(empty), QPointF(list->viewport()->mapToGlobal(empty)), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &event);
+    }
+    ASSERT_EQ(form21().List1.listIndex(), -1);
+
+    click(form21().Command1);
+    ASSERT_EQ(svc.boxes.size(), 1u);
+    EXPECT_EQ(svc.boxes[0].title, QStringLiteral("プリンタの変更"));
+    EXPECT_EQ(svc.boxes[0].prompt, QStringLiteral("プリンタが選ばれていません。一覧から選んでください。"));
+    EXPECT_EQ(svc.boxes[0].buttons, mb::OkWarning);
+    EXPECT_TRUE(svc.defaultPrinterChanges.isEmpty());
+    EXPECT_TRUE(form21().isVisible());
+    EXPECT_FALSE(form1().isVisible());
+
+    form21().List1.clickItem(1);
+    click(form21().Command1);
+    EXPECT_EQ(svc.defaultPrinterChanges, QStringList{"PDF"});
+    EXPECT_FALSE(form21().isVisible());
+    EXPECT_TRUE(form1().isVisible());
+    EXPECT_EQ(svc.boxes.size(), 1u);
 }
 
 // The system's printer layer asks a scheduler that is not there (a socket in a fresh folder), so it cannot make

@@ -133,7 +133,7 @@ TEST_F(Floppy, TheButtonsStayPutAndTheBarHidesHoweverAFloppyActionEnds) {
     const Case cases[] = {
         {"backup done", &Form10::Command1, 0, {}, {}},
         {"backup refused by a damaged record", &Form10::Command1, 0, cutSchedule4,
-         {"フロッピーを準備してください。: " +
+         {"読み込めないファイル: " +
           unreadableText("c:\\法人税\\別表\\10401.txt", Error::badFileFormat())}},
         {"floppy deletion cancelled", &Form10::Command3, mb::Cancel, backUp,
          {"株式会社見本　を削除しますか: 株式会社見本　を削除しますか"}},
@@ -223,7 +223,12 @@ TEST_F(Floppy, RestoreOntoAnEmptyDiskMakesTheDataRootWithoutAsking) {
 TEST_F(Floppy, AnIncompleteBackupIsNotRestored) {
     insertFloppy();
     pressFor(form10().Command1, "1");
-    for (const char *damage : {"remove", "short profile"}) {
+    struct Case {
+        const char *damage;
+        const char *title;
+    };
+    for (const auto &[damage, title] :
+         {Case{"remove", "フロッピーにデータがありません。"}, Case{"short profile", "読み込めないファイル"}}) {
         SCOPED_TRACE(damage);
         pressFor(form10().Command1, "1");
         if (QByteArray(damage) == "remove")
@@ -237,7 +242,7 @@ TEST_F(Floppy, AnIncompleteBackupIsNotRestored) {
         pressFor(form10().Command2, "1");
         EXPECT_EQ(drive("c"), disk);
         ASSERT_EQ(svc.boxes.size(), 1u); // no question
-        EXPECT_EQ(svc.boxes[0].title, QStringLiteral("法人コードの入力"));
+        EXPECT_EQ(svc.boxes[0].title, QString::fromUtf8(title));
     }
 }
 
@@ -300,17 +305,12 @@ TEST_F(Floppy, AHalfDeletedBackupCanBeDeletedAgain) {
 
 TEST_F(Floppy, EveryActionNeedsACode) {
     insertFloppy();
-    struct Case {
-        Button Form10::*button;
-        const char *title;
-    };
-    for (const Case &c : {Case{&Form10::Command1, "フロッピーを準備してください。"},
-                          Case{&Form10::Command2, "法人コードの入力"}, Case{&Form10::Command3, "法人コードの入力"}}) {
-        SCOPED_TRACE(c.title);
+    for (Button Form10::*button : {&Form10::Command1, &Form10::Command2, &Form10::Command3}) {
+        SCOPED_TRACE((form10().*button).name().toStdString());
         svc.boxes.clear();
-        pressFor(form10().*c.button, "");
+        pressFor(form10().*button, "");
         ASSERT_EQ(svc.boxes.size(), 1u);
-        EXPECT_EQ(svc.boxes[0].title, QString::fromUtf8(c.title));
+        EXPECT_EQ(svc.boxes[0].title, QStringLiteral("法人コードの入力"));
         EXPECT_EQ(svc.boxes[0].prompt, QStringLiteral("型が一致しません。"));
         EXPECT_FALSE(form10().ProgressBar1.isVisible());
     }

@@ -172,8 +172,11 @@ TEST_F(Rollover, ARecordThatCannotBeReadChangesNothing) {
 
         pressFor(form10().Command5, "1");
         EXPECT_EQ(drive("c"), damaged);
+        // A record that is there and cannot be read is said as that; one missing, under the action's own title.
+        const QString title =
+            c.bytes.isEmpty() ? QStringLiteral("法人コードの入力") : QStringLiteral("読み込めないファイル");
         EXPECT_EQ(shownBoxes(),
-                  QStringList({"法人コードの入力: " +
+                  QStringList({title + ": " +
                                unreadableText(QString::fromUtf8(c.file), Error(QString::fromUtf8(c.description)))}));
         EXPECT_EQ(svc.beeps, 0);
     }

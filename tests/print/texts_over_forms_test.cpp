@@ -2,6 +2,7 @@
 // prints whole in the room of its field, at 6 pt or more, with nothing under it, over the guide sheet and over a
 // scan of the form alike. A text too long for any fitting prints what its room holds and is named in the "印刷" box.
 
+#include "core/paths.h"
 #include "print/Form12.h"
 #include "print/page_images.h"
 #include "print/pages.h"
@@ -10,6 +11,8 @@
 #include "tests/print/page_checks.h"
 #include "tests/support/fixture.h"
 #include "tests/support/print_support.h"
+
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -162,6 +165,64 @@ TEST_F(TextsOverForms, AnAddressTooLongForItsRoomPrintsWhatFitsAndTheBoxNamesThe
     EXPECT_EQ(svc.boxes[0].title, QStringLiteral("印刷"));
     EXPECT_TRUE(svc.boxes[0].prompt.contains(QStringLiteral("別表一"))) << svc.boxes[0].prompt.toStdString();
     EXPECT_TRUE(svc.boxes[0].prompt.contains(address.left(10))) << svc.boxes[0].prompt.toStdString();
+}
+
+} // namespace
+} // namespace hz::test
+
+namespace hz::test {
+namespace {
+
+// The readings whose boxes a figure or mark of the form reaches into: 第六号様式's 代表者ふりがな under the ▲ of a
+// 合計額 below 0, and 別表一's 法人名フリガナ under the capital's commas. Over the drawing each prints at the size it
+// prints over a scan wherever its text fits there, and 法人名フリガナ prints whole on two lines up to 84 characters:
+// the boxes drawn round the figure and the mark take from the readings no more height than their ink does. (Every
+// item's ink clear of the drawn rules is the guide sheets' test and the test of the ink clear of rules.)
+TEST_F(TextsOverForms, ReadingsUnderAFigureOrAMarkPrintAtTheirSizeAndWhole) {
+    const QString reading = QStringLiteral(
+        "カブシキガイシャヒガシニホンソウゴウフドウサンコンサルティングアンドマネジメントカントウコウシンエツ");
+    struct Case {
+        const char *page;
+        int text; // element of companyTexts
+        QString value;
+        double points; // as printed over a scan and over the drawing; 0: only whole
+    };
+    const Case cases[] = {
+        {"法人県民税", 4, QStringLiteral("ヤマダ　タロウ"), 9},
+        {"法人県民税", 4, QStringLiteral("トウキョウトチヨダクマルノウチ　サンプルショウジ　ヤマダ　タロウ"), 9},
+        {"別表一", 1, QStringLiteral("カブシキガイシャ　サンプルショウジ"), 9},
+        {"別表一", 1, reading.repeated(2).left(84), 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.value.toStdString());
+        const PageSpec &entry = *pageSpec(QString::fromUtf8(c.page));
+        PrintData data = overFormCompany();
+        data.companyTexts[std::size_t(c.text)] = c.value;
+        // 資本積立金額 below the capital: a 合計額 below 0, with its ▲.
+        data.capitalCells[16] = -2147483647;
+        data.companyNumbers[2] = 1;
+        for (const bool overScan : {false, true}) {
+            SCOPED_TRACE(overScan ? "over a scan" : "over the drawing");
+            if (overScan)
+                placeBlankScan(entry.picture);
+            PrintJobLog job;
+            recordWithPlaces(entry, data, job, true);
+            if (overScan) {
+                ASSERT_TRUE(QFile::remove(hostPath(pageImagePath(entry.picture))));
+            }
+            const std::vector<PrintOp> printed = printedWhole(job, c.value);
+            ASSERT_FALSE(printed.empty()) << "not printed whole";
+            if (!overScan) {
+                PrintData again = data;
+                renderPage(QString::fromUtf8(c.page), again,
+                           QStringLiteral("reading-%1-%2").arg(QString::fromUtf8(c.page)).arg(c.value.size()));
+            }
+            if (c.points > 0) {
+                ASSERT_EQ(printed.size(), 1u);
+                EXPECT_EQ(printed.front().size, c.points);
+            }
+        }
+    }
 }
 
 } // namespace

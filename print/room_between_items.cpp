@@ -1,0 +1,18 @@
+#include "print/room_between_items.h"
+
+namespace hz {
+
+Page::TextBox roomBetweenItems(const Page &page, const Page::TextBox &box, std::optional<double> inkAbove,
+                               std::optional<double> inkBelow) {
+    Page::TextBox room = page.roomInFormBox(box);
+    // Over a scan the room is the box itself: the scan's rules are the form's, not drawn round the items.
+    if (room.right == box.right)
+        return room;
+    if (inkAbove)
+        room.top = *inkAbove + 2 * formRuleClearance;
+    if (inkBelow)
+        room.bottom = *inkBelow - 2 * formRuleClearance;
+    return room;
+}
+
+} // namespace hz
