@@ -973,11 +973,18 @@ void printDigitBoxes(Page &page, const DigitSplit &digits, int boxes, double x, 
     // digits beside it.
     const QString face = page.fontName();
     const double points = page.fontPoints();
-    const QRectF signedInk = digitInkMm(printFont(face, points), true);
+    // Measured only once a negative digit prints over the drawing: over a scan nothing moves, and most rows have no
+    // negative digit.
+    std::optional<QRectF> signedInk;
+    const auto signedInkMm = [&] {
+        if (!signedInk)
+            signedInk = digitInkMm(printFont(face, points), true);
+        return *signedInk;
+    };
     const double room = pitch - 2 * formRuleClearance;
     auto print = [&](double at, std::int32_t v) {
         const std::int32_t shown = absolute && v < 0 ? -v : v;
-        if (shown >= 0 || !page.overDrawing() || signedInk.width() <= room) {
+        if (shown >= 0 || !page.overDrawing() || signedInkMm().width() <= room) {
             page.number(at, y, shown);
             return;
         }
@@ -987,7 +994,7 @@ void printDigitBoxes(Page &page, const DigitSplit &digits, int boxes, double x, 
         const QFont smaller = printFont(face, size);
         const double drop = textAscentMm(printFont(face, points)) - textAscentMm(smaller);
         page.fontSize(size);
-        page.number(at + signedInk.right() - digitInkMm(smaller, true).right(), y + drop, shown);
+        page.number(at + signedInkMm().right() - digitInkMm(smaller, true).right(), y + drop, shown);
         page.fontSize(points);
     };
     // Digit 1 one figure a box, from the left; each figure keeps the digit's sign, as every box does.
