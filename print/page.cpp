@@ -9,14 +9,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <deque>
-#include <functional>
 #include <limits>
-#include <map>
-#include <memory>
 #include <optional>
-#include <ranges>
-#include <utility>
 
 namespace hz {
 
