@@ -2,7 +2,6 @@
 
 #include "common/links.h"
 #include "common/read_or_say.h"
-#include "common/settle.h"
 #include "company/Form17.h"
 #include "company/Form19.h"
 #include "company/Form2.h"
@@ -26,6 +25,7 @@
 #include "schedules/more/Form16.h"
 #include "schedules/more/Form7.h"
 #include "schedules/more/Form8.h"
+#include "schedules/settle.h"
 
 #include <QGridLayout>
 #include <QSet>

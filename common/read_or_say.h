@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/records.h"
-#include "schedules/core/tax_rates.h"
+#include "core/tax_rates.h"
 
 #include <QString>
 

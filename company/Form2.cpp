@@ -1,7 +1,6 @@
 #include "company/Form2.h"
 
 #include "app/Form1.h"
-#include "common/settle.h"
 #include "core/cp932.h"
 #include "core/errors.h"
 #include "core/numbers.h"
@@ -15,6 +14,7 @@
 #include "schedules/more/Form13.h"
 #include "schedules/more/Form7.h"
 #include "schedules/more/Form8.h"
+#include "schedules/settle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,12 +1,12 @@
 #pragma once
 
 #include "common/profile.h"
+#include "core/tax_rates.h"
 #include "schedules/core/capital.h"
 #include "schedules/core/interim.h"
 #include "schedules/core/schedule1.h"
 #include "schedules/core/schedule4.h"
 #include "schedules/core/schedule5_1.h"
-#include "schedules/core/tax_rates.h"
 #include "schedules/more/schedule15.h"
 #include "schedules/more/schedule5_2.h"
 #include "schedules/more/schedule6.h"

@@ -2,7 +2,6 @@
 
 #include "app/Form1.h"
 #include "common/company_code.h"
-#include "common/settle.h"
 #include "company/Form2.h"
 #include "core/errors.h"
 #include "core/numbers.h"
@@ -19,6 +18,7 @@
 #include "schedules/more/Form13.h"
 #include "schedules/more/Form7.h"
 #include "schedules/more/Form8.h"
+#include "schedules/settle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

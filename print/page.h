@@ -1,5 +1,6 @@
 #pragma once
 
+#include "print/fitting.h"
 #include "print/print_data.h"
 #include "print/printer.h"
 #include "text/japanese_text.h"
@@ -55,14 +56,6 @@ constexpr int frame = 6; // frames, outer box lines, strike lines
 constexpr int grid = 2;  // grid and inner lines
 } // namespace drawwidth
 
-// The smallest size a page fits a text or figure down to, in points.
-inline constexpr double smallestPoints = 6;
-
-// With whole set, every text is fitted as the printer measures it whole at each size tried, not from its pieces
-// (fonts.h), and no size is passed over for its widths scaled from the page's size: slower, and the same settings.
-// For the tests, which compare the two.
-void setFittingWhole(bool whole);
-
 // How far a text printed over the program's own drawing of a form keeps its ink from the rules of its box: a gap a
 // reader sees beyond half the drawing's rule, which is 2 dots wide at 300 dpi, and the half dot by which the sheet's
 // pixels may set the rule nearer.
@@ -75,12 +68,7 @@ class Page {
 public:
     // The room a text may take on its page, in the layout's millimetres (the coordinates text() takes). Inside the
     // page: the windows have a TextBox of their own.
-    struct TextBox {
-        double left;
-        double top;
-        double right;
-        double bottom;
-    };
+    using TextBox = TextRoom;
 
     Page(Printer &printer, PrintData &data, PageState &state) : data(data), state(state), printer_(printer) {}
 
@@ -120,22 +108,10 @@ public:
     // The same for a figure placed by the width of measured and printed as printed (a stored amount printed with
     // its sign changed).
     void amountInCell(double right, double y, const QString &measured, const QString &printed, CellSpan cell);
-    // A text that starts at (x, y): at the page's size where it fits box; else at the largest smaller size, in
-    // tenths of a point down to 6 pt, at which it fits on one line from the same start or on two lines inside the
-    // box (one line where both fit at a size). Two lines break at a place of breakPlaces (japanese_text.h): the
-    // strongest class whose best break prints the text about as large as a weaker one (between the parts of a name,
-    // between words more than a tenth larger, between the words of a katakana run at least a fifth larger), inside a
-    // word only where no stronger class fits at any size, after a unit of a lot number only where that does not
-    // either, and anywhere a line may begin and end (inside a number or a word the rules keep whole) only where none
-    // of those fits. Within a class, the largest size, then the place nearest the middle that costs at most a twentieth
-    // of it. Each line at one size, the two in the middle of the box's height, a line that begins with an opening
-    // bracket set without its blank half. One line keeps the baseline it has at the page's size. Only where nothing
-    // prints whole at 6 pt, what fits at 6 pt, each line ending where a reader may stop before the box's edge
-    // (readersEnd), the second filling from where the first ends, with no ink outside the box, and the cut is kept in
-    // shortenedTexts(). A text fits where its ink lies inside the box and its advance ends by the box's right side; one
-    // line whose ink would cross the box's top or bottom moves down or up just enough. The box never reaches off the
-    // sheet. kind says how a run of hiragana reads: as a name's (the default: what filers type are names and addresses)
-    // or as prose's, as a row's name does.
+    // A text that starts at (x, y), set into box as fitText (fitting.h) sets it at the page's face and size, on one
+    // line or two; a text cut to what fits at 6 pt is kept in shortenedTexts(). The box never reaches off the sheet.
+    // kind says how a run of hiragana reads: as a name's (the default: what filers type are names and addresses) or as
+    // prose's, as a row's name does.
     void textInBox(double x, double y, const QString &s, const TextBox &box, TextKind kind = TextKind::name);
     // A text from x that must end clear of the rule at cellRight (a line's x, as line() takes it), where the
     // height of its row is not known: fitted as textInBox fits it into the room of one line at the page's size,

@@ -5,8 +5,8 @@
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "core/paths.h"
+#include "core/tax_rates.h"
 #include "platform/services.h"
-#include "schedules/core/tax_rates.h"
 
 #include <QFrame>
 #include <QGridLayout>

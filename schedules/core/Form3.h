@@ -1,9 +1,9 @@
 #pragma once
 
 #include "common/read_or_say.h"
+#include "core/tax_rates.h"
 #include "platform/controls.h"
 #include "schedules/core/schedule1.h"
-#include "schedules/core/tax_rates.h"
 #include "schedules/more/schedule1_interim.h"
 
 #include <array>

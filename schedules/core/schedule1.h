@@ -1,6 +1,6 @@
 #pragma once
 
-#include "schedules/core/tax_rates.h"
+#include "core/tax_rates.h"
 
 #include <QString>
 

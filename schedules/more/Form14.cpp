@@ -2,7 +2,6 @@
 
 #include "common/company_code.h"
 #include "common/read_or_say.h"
-#include "common/settle.h"
 #include "core/errors.h"
 #include "core/numbers.h"
 #include "platform/services.h"
@@ -14,6 +13,7 @@
 #include "schedules/more/Form7.h"
 #include "schedules/more/Form8.h"
 #include "schedules/more/schedule1_interim_records.h"
+#include "schedules/settle.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

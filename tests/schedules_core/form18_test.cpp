@@ -1,8 +1,8 @@
 #include "app/Form1.h"
 #include "core/errors.h"
 #include "core/paths.h"
+#include "core/tax_rates.h"
 #include "schedules/core/Form18.h"
-#include "schedules/core/tax_rates.h"
 #include "tests/support/fixture.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "core/paths.h"
+#include "core/tax_rates.h"
 #include "schedules/core/Form3.h"
 #include "schedules/core/Form5.h"
 #include "schedules/core/Form6.h"
-#include "schedules/core/tax_rates.h"
 #include "tests/support/fixture.h"
 
 #include <algorithm>

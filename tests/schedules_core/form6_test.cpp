@@ -1,10 +1,10 @@
 #include "app/Form1.h"
 #include "core/paths.h"
+#include "core/tax_rates.h"
 #include "schedules/core/Form3.h"
 #include "schedules/core/Form5.h"
 #include "schedules/core/Form6.h"
 #include "schedules/core/schedule5_1.h"
-#include "schedules/core/tax_rates.h"
 #include "tests/support/fixture.h"
 
 namespace hz::test {

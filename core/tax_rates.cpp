@@ -1,4 +1,4 @@
-#include "schedules/core/tax_rates.h"
+#include "core/tax_rates.h"
 
 #include "core/paths.h"
 #include "core/records.h"

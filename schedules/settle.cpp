@@ -1,4 +1,4 @@
-#include "common/settle.h"
+#include "schedules/settle.h"
 
 #include "common/profile.h"
 #include "core/records.h"
