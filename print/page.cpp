@@ -218,11 +218,10 @@ void Page::paintPicture(const QImage &image, double width, double height) {
     printer_.paintPicture(image, 0, 0, width, height);
 }
 
-Page::TextBox Page::roomInFormBox(const TextBox &box, bool ruleOnTop) const {
+Page::TextBox Page::roomInFormBox(const TextBox &box) const {
     if (overScan_)
         return box;
-    return {box.left, ruleOnTop ? box.top + 2 * formRuleClearance : box.top, box.right - 2 * formRuleClearance,
-            box.bottom - 2 * formRuleClearance};
+    return {box.left, box.top, box.right - 2 * formRuleClearance, box.bottom - 2 * formRuleClearance};
 }
 
 ItemPlace::ItemPlace(Page &page, GuidePlace::Kind kind, double x, double y, double pitch, int boxes, bool negative)

@@ -126,10 +126,8 @@ public:
     // itself, so the texts print where the layout puts them on the real form. Over the program's own drawing of the
     // form, which draws every box formRuleClearance above and before the layout's, so that a line at the text's place
     // stands clear of the top and left rules, the room ends twice that before the box's right and bottom: clear of
-    // the box's own rules there, and of those of a box under or after it, drawn the same way. Where an item printed
-    // just above the box reaches down to the box's top (ruleOnTop), the drawing draws the top rule formRuleClearance under
-    // the box's top, clear of that item's ink, and the room starts formRuleClearance under the rule.
-    TextBox roomInFormBox(const TextBox &box, bool ruleOnTop = false) const;
+    // the box's own rules there, and of those of a box under or after it, drawn the same way.
+    TextBox roomInFormBox(const TextBox &box) const;
     // The texts textInBox could not print whole, in the order printed, each once.
     const std::vector<QString> &shortenedTexts() const { return shortened_; }
     // Keeps a text the page printed by a rule of its own (one character a place down a margin) and could not print

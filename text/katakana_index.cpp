@@ -3,6 +3,7 @@
 #include "text/katakana_words.h"
 #include "text/loanwords.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -208,6 +209,12 @@ void writeCache(const QString &cachePath, const Stamp &stamp, const KatakanaInde
     const QString folder = QFileInfo(cachePath).absolutePath();
     if (!QDir().mkpath(folder))
         return;
+    // A process killed while it wrote leaves its temporary behind; one an hour old is nobody's any more.
+    const QDateTime anHourAgo = QDateTime::currentDateTimeUtc().addSecs(-3600);
+    for (const QFileInfo &left :
+         QDir(folder).entryInfoList({QFileInfo(cachePath).fileName() + QStringLiteral(".??????")}, QDir::Files))
+        if (left.lastModified().toUTC() < anHourAgo)
+            QFile::remove(left.absoluteFilePath());
     QByteArray temp = QFile::encodeName(cachePath + QStringLiteral(".XXXXXX"));
     const Descriptor file{::mkstemp(temp.data())};
     if (file.fd < 0)

@@ -320,5 +320,31 @@ TEST_F(KatakanaIndexCache, ADamagedFileCostsNoMoreThanAGoodOne) {
     }
 }
 
+// A temporary that a killed write left beside the index goes when the index is next written, once it is old enough to
+// be nobody's; one being written now by another process stays.
+TEST_F(KatakanaIndexCache, AWriteKilledHalfWayLeavesNothingBehindForLong) {
+    const QString source = path("edict");
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(eucJp({QStringLiteral("ジャパン /(n) Japan/"), QStringLiteral("マーケット /(n) market/")}));
+    }
+    const QString cache = katakanaIndexCachePath(source);
+    ASSERT_FALSE(cache.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(cache).absolutePath()));
+    const QString killed = cache + QStringLiteral(".a1b2c3"), writing = cache + QStringLiteral(".d4e5f6");
+    for (const QString &t : {killed, writing}) {
+        QFile f(t);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("half");
+    }
+    setModified(killed, 1000000000);
+    expectLoaded(source, false, expectedWords({u"ジャパン", u"マーケット"}));
+    EXPECT_FALSE(QFile::exists(killed));
+    EXPECT_TRUE(QFile::exists(writing));
+    EXPECT_TRUE(QFile::exists(cache));
+}
+
 } // namespace
+
 } // namespace hz::test
