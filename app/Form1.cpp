@@ -411,8 +411,8 @@ void Form1::Command18_Click() {
     // No company has been called up (the code is still 0), or the one asked for has no profile: there is no file
     // of it to name.
     if (!recordExists(profilePath(currentCode))) {
-        msgBox(QStringLiteral("会社が呼び出されていません。会社呼出で会社を開いてから印刷してください。"), mb::OkWarning,
-               QStringLiteral("印刷"));
+        msgBox(QStringLiteral("会社が呼び出されていません。会社呼出で会社を開いてから印刷してください。"),
+               mb::OkWarning, QStringLiteral("印刷"));
         return;
     }
     // Any error abandons the action without a message.

@@ -373,7 +373,8 @@ std::optional<QByteArray> bytesReadNow(const QString &host) {
 void noteUnreadable(const QString &windowsPath, const Error &why) {
     // A file that could not be opened (the handle taken, the file or its folder gone, something else in its place)
     // says nothing of its bytes: the next read may get them.
-    for (const Error &opening : {Error::fileAlreadyOpen(), Error::fileNotFound(), Error::pathNotFound(), Error::badPath()})
+    for (const Error &opening :
+         {Error::fileAlreadyOpen(), Error::fileNotFound(), Error::pathNotFound(), Error::badPath()})
         if (why.description() == opening.description())
             return;
     const QString host = hostPath(windowsPath);

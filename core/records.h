@@ -104,9 +104,9 @@ public:
     RecordReader(const RecordReader &) = delete;
     RecordReader &operator=(const RecordReader &) = delete;
 
-    // Each reads the next line. Past the last line: Error::pastEndOfFile(). A whole number rounds half to even; a line that holds no
-    // number of the expected kind: Error::typeMismatch(); a line longer than longestRecordLine, with bytes that
-    // are not code page 932, or with a CR inside (lines that end in CR alone): Error::badFileFormat().
+    // Each reads the next line. Past the last line: Error::pastEndOfFile(). A whole number rounds half to even; a line
+    // that holds no number of the expected kind: Error::typeMismatch(); a line longer than longestRecordLine, with
+    // bytes that are not code page 932, or with a CR inside (lines that end in CR alone): Error::badFileFormat().
     std::int32_t whole();
     float single();
     double dbl();

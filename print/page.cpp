@@ -146,7 +146,6 @@ void Page::fitInBox(double x, double y, const QString &s, const TextBox &given, 
     printer_.setFontSize(base);
 }
 
-
 Page::Fitted Page::fitInCell(double anchor, const QString &measured, const QString &printed, CellSpan cell) {
     const double base = fontSize_;
     // The cell in the layout's coordinates, those of anchor.

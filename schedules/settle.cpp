@@ -19,10 +19,9 @@
 namespace hz {
 
 QStringList companyRecordPaths(std::int32_t code) {
-    return {profilePath(code),          specialFieldPath(code),    schedule1Path(code),
-            schedule2Path(code),        schedule4Path(code),       schedule5_1Path(code),
-            schedule5_1CapitalPath(code), schedule5_2Path(code),   schedule5_2Part2Path(code),
-            schedule6Path(code),        schedule7Path(code),       schedule15Path(code),
+    return {profilePath(code),          specialFieldPath(code),     schedule1Path(code),          schedule2Path(code),
+            schedule4Path(code),        schedule5_1Path(code),      schedule5_1CapitalPath(code), schedule5_2Path(code),
+            schedule5_2Part2Path(code), schedule6Path(code),        schedule7Path(code),          schedule15Path(code),
             schedule11Path(code),       schedule11DetailPath(code), interimAmountPath(code)};
 }
 

@@ -31,14 +31,14 @@ enum class BreakPlace {
                 // words of the dictionary (幼保|連携型, where 幼保連|携型 is Anywhere)
     Katakana,   // between two words of a katakana run: the listed loanwords where they stand, and in what they
                 // leave between the words the dictionary knows and what it does not know between them
-                // (マグネット/ファスナー/ガスケット/シーリング); at a joint of a kind of facility, where it breaks
-                // first when it must (幼保連携型/認定こども園)
-    Words,      // between two words, a kind of facility and the words beside it among them; between a town and its
-                // 丁目, a Kyoto street and its crossing
-    Parts,      // between the parts of what the text names: after a legal form that begins a company's name or
-                // before one that ends it, after one in the middle before a branch; between an address's
-                // prefecture, county, city, ward, town or village, 大字 or 字 with its name, town or street with its
-                // crossing, 丁目, lot number and building
+              // (マグネット/ファスナー/ガスケット/シーリング); at a joint of a kind of facility, where it breaks
+              // first when it must (幼保連携型/認定こども園)
+    Words, // between two words, a kind of facility and the words beside it among them; between a town and its
+           // 丁目, a Kyoto street and its crossing
+    Parts, // between the parts of what the text names: after a legal form that begins a company's name or
+           // before one that ends it, after one in the middle before a branch; between an address's
+           // prefecture, county, city, ward, town or village, 大字 or 字 with its name, town or street with its
+           // crossing, 丁目, lot number and building
 };
 
 // What a text is to its reader: a name or an address, whose runs of hiragana are names (みなとみらい), or prose (a

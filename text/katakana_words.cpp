@@ -264,8 +264,8 @@ std::vector<KatakanaPiece> partialReading(const WordsOfRun &found, const QString
 // The fragments of a reading that are no words a reader sees: a word of two or three characters no list holds or a
 // stretch of two that no word covers reads as a word only where it begins the run before a longer word the dictionary
 // or the list knows (ケア|プランニング, サン|タワーズ). Two short words (ハン|コック, ユニ|テリア) or a word with a
-// fragment after it (ゴールド|マン, ソフィア|リス; ブラック|ウッド: a stretch of three no word covers after the one word
-// of a run) are the syllables of a name the dictionary lacks, not its words.
+// fragment after it (ゴールド|マン, ソフィア|リス; ブラック|ウッド: a stretch of three no word covers after the one
+// word of a run) are the syllables of a name the dictionary lacks, not its words.
 std::vector<bool> strayFragments(const WordsOfRun &found, qsizetype start, const std::vector<KatakanaPiece> &pieces) {
     const auto isLong = [&](std::size_t k) {
         const KatakanaPiece &p = pieces[k];
@@ -353,8 +353,8 @@ std::vector<qsizetype> katakanaCompoundJoints(const QString &s, Span w) {
     if (pieces.empty())
         return {};
     // The iterator knows no plural: it reads ネットワークス as ネット|ワークス, so it reads the word without it.
-    const bool plural = std::none_of(atStart.begin(), atStart.end(),
-                                     [&](const FoundWord &f) { return f.end == w.end && !f.plural; });
+    const bool plural =
+        std::none_of(atStart.begin(), atStart.end(), [&](const FoundWord &f) { return f.end == w.end && !f.plural; });
     const std::vector<bool> boundaries = iteratorWordBoundaries(s.sliced(w.start, w.end - w.start - plural));
     std::vector<qsizetype> joints;
     for (const KatakanaPiece &p : pieces)

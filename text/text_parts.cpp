@@ -676,14 +676,14 @@ std::vector<KatakanaPiece> loanwordPiecesOf(const QString &s, qsizetype start, q
     return pieces;
 }
 
-// The words of the katakana run s[start, end), in order, covering it: the dictionary's reading of it (katakana_words.h),
-// or without its file, the listed loanwords' (loanwordPiecesOf), in which a piece no word covers is read as the words
-// ICU's dictionary knows in it; a short piece no word covers joins the piece before it (or after it, at the run's
-// start).
+// The words of the katakana run s[start, end), in order, covering it: the dictionary's reading of it
+// (katakana_words.h), or without its file, the listed loanwords' (loanwordPiecesOf), in which a piece no word covers is
+// read as the words ICU's dictionary knows in it; a short piece no word covers joins the piece before it (or after it,
+// at the run's start).
 std::vector<Span> katakanaWordsOf(const QString &s, qsizetype start, qsizetype end) {
     // A run cut short with … (a name shortened in a message) ends inside a word: what is left of that word is one
-    // fragment in which no word is read (インターナシ… of インターナショナル, never インター|ナシ), and the run before it
-    // reads as it would whole.
+    // fragment in which no word is read (インターナシ… of インターナショナル, never インター|ナシ), and the run before
+    // it reads as it would whole.
     if (end < s.size() && s.at(end) == u'…') {
         const qsizetype cut = katakanaCutWordStart(s, start, end);
         if (cut < end) {
@@ -755,8 +755,8 @@ bool namesTheNounAfter(const QString &s, const Number &n) {
 }
 
 // Where the name of a form that begins at k ends: 別表 with its number, the number's brackets and the number after its
-// の (別表七, 別表五（一）, 別表五（二）の２, 別表四の四), or 様式 with its number (第六号様式, 第九号の二様式); k where
-// none begins there. A line that ends 「…別表」 or 「…第九号の」 names no form.
+// の (別表七, 別表五（一）, 別表五（二）の２, 別表四の四), or 様式 with its number (第六号様式, 第九号の二様式); k
+// where none begins there. A line that ends 「…別表」 or 「…第九号の」 names no form.
 qsizetype formNameEnd(const QString &s, qsizetype k) {
     const auto afterNo = [&](qsizetype end) {
         return startsAt(s, end, u"の") && numeralAt(s, end + 1) ? numeralsFrom(s, end + 1) : end;

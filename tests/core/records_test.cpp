@@ -250,7 +250,10 @@ TEST_F(Records, LineEndingsAndWhereAFileMayEnd) {
         {"LF alone", "1\n2\n3\n", {"1", "2", "3", pastEnd}},
         {"no final line break", "1\r\n2\r\n3", {damaged}},
         // Refused before the values a reader asks for: what else a cut file lost nobody knows.
-        {"cut inside a spare line", "1\r\n2\r\n\"\x97\\\x94\xf5" "1\"\r\n\"\x97\\\x94", {damaged}}, // 予備1, 予…
+        {"cut inside a spare line",
+         "1\r\n2\r\n\"\x97\\\x94\xf5"
+         "1\"\r\n\"\x97\\\x94",
+         {damaged}}, // 予備1, 予…
         {"cut between CR and LF", "1\r\n2\r", {damaged}},
         {"CR alone", "1\r2\r3\r", {damaged}},
         {"CR alone after CR LF", "1\r\n2\r3\r\n", {"1", damaged}},

@@ -132,12 +132,20 @@ TEST_F(Floppy, TheButtonsStayPutAndTheBarHidesHoweverAFloppyActionEnds) {
     const auto backUp = [this] { pressFor(form10().Command1, "1"); };
     const Case cases[] = {
         {"backup done", &Form10::Command1, 0, {}, {}},
-        {"backup refused by a damaged record", &Form10::Command1, 0, cutSchedule4,
-         {"読み込めないファイル: " +
-          unreadableText("c:\\法人税\\別表\\10401.txt", Error::badFileFormat())}},
-        {"floppy deletion cancelled", &Form10::Command3, mb::Cancel, backUp,
+        {"backup refused by a damaged record",
+         &Form10::Command1,
+         0,
+         cutSchedule4,
+         {"読み込めないファイル: " + unreadableText("c:\\法人税\\別表\\10401.txt", Error::badFileFormat())}},
+        {"floppy deletion cancelled",
+         &Form10::Command3,
+         mb::Cancel,
+         backUp,
          {"株式会社見本　を削除しますか: 株式会社見本　を削除しますか"}},
-        {"floppy deletion done", &Form10::Command3, mb::Ok, backUp,
+        {"floppy deletion done",
+         &Form10::Command3,
+         mb::Ok,
+         backUp,
          {"株式会社見本　を削除しますか: 株式会社見本　を削除しますか"}},
     };
     for (const Case &c : cases) {

@@ -152,10 +152,9 @@ TEST_F(DamagedRecordMet, PrintNamesTheCompanyTheCallUpCouldNotRead) {
 // whole line, a spare line short, prints as before.
 TEST_F(DamagedRecordMet, ARecordCutInsideItsLastLineStopsThePrint) {
     const QString records[] = {
-        profilePath(2),          specialFieldPath(2),     taxAccountantPath(),  schedule1Path(2),
-        schedule2Path(2),        schedule4Path(2),        schedule5_1Path(2),   schedule5_1CapitalPath(2),
-        schedule5_2Path(2),      schedule5_2Part2Path(2), schedule6Path(2),     schedule7Path(2),
-        schedule15Path(2),       interimAmountPath(2),
+        profilePath(2),   specialFieldPath(2), taxAccountantPath(),       schedule1Path(2),     schedule2Path(2),
+        schedule4Path(2), schedule5_1Path(2),  schedule5_1CapitalPath(2), schedule5_2Path(2),   schedule5_2Part2Path(2),
+        schedule6Path(2), schedule7Path(2),    schedule15Path(2),         interimAmountPath(2),
     };
     // A spare line as the program writes it, the last of each record that has them.
     const QByteArray lastSpare = encodeCp932(QStringLiteral("\"予備12\"")) + "\r\n";
@@ -225,9 +224,9 @@ TEST_F(DamagedRecordMet, ARecordOneReaderRefusesIsRefusedByEvery) {
         const QString damaged = standing(c.path);
 
         openCompany(2);
-        EXPECT_TRUE(std::any_of(svc.boxes.begin(), svc.boxes.end(),
-                                [&](const ShownBox &b) { return b.prompt.contains(c.path) && b.prompt.contains(c.cause); }))
-            << ::testing::PrintToString(shown());
+        EXPECT_TRUE(std::any_of(svc.boxes.begin(), svc.boxes.end(), [&](const ShownBox &b) {
+            return b.prompt.contains(c.path) && b.prompt.contains(c.cause);
+        })) << ::testing::PrintToString(shown());
         EXPECT_EQ(standing(c.path), damaged) << "written over by the call-up";
 
         forgetShown();
