@@ -1,6 +1,7 @@
 #include "core/records.h"
 
 #include "core/cp932.h"
+#include "core/descriptors.h"
 #include "core/durability.h"
 #include "core/errors.h"
 #include "core/numbers.h"
@@ -234,14 +235,6 @@ QStringList reservedTail(int from) {
 
 namespace {
 
-struct Descriptor {
-    int fd;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 // Reads the rest of the file, up to limit bytes; false, with errno set, when a read fails. The buffer starts
 // at a size most records the program writes fit and grows only for larger files: a larger buffer for each of a
 // few hundred small records took longer than reading them.
@@ -264,20 +257,6 @@ bool readAtMost(int fd, qsizetype limit, QByteArray &out) {
         have += n;
     }
     out.resize(have);
-    return true;
-}
-
-// Writes all of bytes; false, with errno set, when a write fails. Closing is the descriptor's.
-bool writeAll(int fd, const QByteArray &bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
     return true;
 }
 
@@ -320,7 +299,7 @@ void replaceFile(const QString &hostPath, const QByteArray &bytes) {
         if (out.fd < 0) {
             openError = errno;
         } else {
-            written = writeAll(out.fd, bytes);
+            written = writeAll(out.fd, bytes.constData(), std::size_t(bytes.size()));
             // Some file systems report a failed write only when the file is closed.
             written = ::close(std::exchange(out.fd, -1)) == 0 && written;
         }

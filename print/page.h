@@ -144,6 +144,8 @@ public:
     void paintPicture(const QImage &image, double width, double height);
     // The page prints over the program's own drawing of its form, not over a scan the user supplies.
     bool overDrawing() const { return overDrawing_; }
+    // The page prints over a scan of the form the user supplies.
+    bool overScan() const { return overScan_; }
 
     PrintData &data;
     PageState &state;

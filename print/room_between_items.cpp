@@ -4,10 +4,10 @@ namespace hz {
 
 Page::TextBox roomBetweenItems(const Page &page, const Page::TextBox &box, std::optional<double> inkAbove,
                                std::optional<double> inkBelow) {
-    Page::TextBox room = page.roomInFormBox(box);
     // Over a scan the room is the box itself: the scan's rules are the form's, not drawn round the items.
-    if (room.right == box.right)
-        return room;
+    if (page.overScan())
+        return box;
+    Page::TextBox room = page.roomInFormBox(box);
     if (inkAbove)
         room.top = *inkAbove + 2 * formRuleClearance;
     if (inkBelow)

@@ -1,5 +1,7 @@
 #include "text/katakana_index.h"
 
+#include "core/descriptors.h"
+
 #include "text/katakana_words.h"
 #include "text/loanwords.h"
 
@@ -37,17 +39,6 @@ Stamp stampOf(const struct stat &st) {
             std::uint64_t(st.st_ino)};
 }
 
-struct Descriptor {
-    int fd;
-    explicit Descriptor(int d) : fd(d) {}
-    Descriptor(const Descriptor &) = delete;
-    Descriptor &operator=(const Descriptor &) = delete;
-    ~Descriptor() {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 // Opens a regular file for reading. Without blocking: a FIFO opened for reading waits for a writer, and a device may
 // never end; either is told by its stat and closed unread.
 int openRegularFile(const QString &path, struct stat &st) {
@@ -75,19 +66,6 @@ qsizetype readSome(int fd, void *out, std::size_t size) {
         have += std::size_t(n);
     }
     return qsizetype(have);
-}
-
-bool writeAll(int fd, const void *data, std::size_t size) {
-    std::size_t done = 0;
-    while (done < size) {
-        const ssize_t n = ::write(fd, static_cast<const char *>(data) + done, size - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += std::size_t(n);
-    }
-    return true;
 }
 
 // A checksum of bytes, eight at a time: it tells a damaged index from a good one, not a forged one.
